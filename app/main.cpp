@@ -1,0 +1,105 @@
+// The `lumo` executable: finds the subcommand and hands it the rest of the command line.
+
+#include "app/Command.h"
+
+#include <array>
+#include <cstdio>
+#include <fmt/format.h>
+#include <string_view>
+#include <vector>
+
+namespace Lumo::App
+{
+namespace
+{
+
+const std::array s_Commands = {
+    Command{"sim", "run the headless frame loop for a number of frames", SimUsage, RunSimCommand},
+};
+
+const Command* FindCommand(std::string_view i_Name)
+{
+    for (const Command& command : s_Commands)
+        if (command.Name == i_Name)
+            return &command;
+    return nullptr;
+}
+
+void PrintOverview()
+{
+    fmt::print("Lumo {} - a slow-motion street shooter for phones, with its engine and tools.\n\n"
+               "Usage: lumo COMMAND [ARGUMENTS]\n       lumo --version\n       lumo help [COMMAND]\n\n"
+               "Commands:\n",
+               LUMO_VERSION);
+    for (const Command& command : s_Commands)
+        fmt::print("  {:<10} {}\n", command.Name, command.Summary);
+    fmt::print("\nRun 'lumo COMMAND --help' for the arguments of a command.\n");
+}
+
+ExitCode PrintHelp(Arguments i_Arguments)
+{
+    if (i_Arguments.empty())
+    {
+        PrintOverview();
+        return ExitCode::Success;
+    }
+    const Command* command = FindCommand(i_Arguments.front());
+    if (command == nullptr)
+        return BadCommandLine("help", fmt::format("there is no command named '{}'.", i_Arguments.front()));
+    fmt::print("{}", command->Usage);
+    return ExitCode::Success;
+}
+
+ExitCode Run(Arguments i_Arguments)
+{
+    if (i_Arguments.empty())
+    {
+        PrintOverview();
+        return ExitCode::BadCommandLine;
+    }
+    const std::string_view first = i_Arguments.front();
+    const Arguments rest = i_Arguments.subspan(1);
+    if (first == "--version")
+    {
+        fmt::print("lumo {}\n", LUMO_VERSION);
+        return ExitCode::Success;
+    }
+    if (first == "--help" || first == "-h" || first == "help")
+        return PrintHelp(rest);
+    const Command* command = FindCommand(first);
+    if (command == nullptr)
+    {
+        fmt::print(stderr, "lumo: '{}' is not a command; run 'lumo --help' for the list.\n", first);
+        return ExitCode::BadCommandLine;
+    }
+    if (WantsHelp(rest))
+    {
+        fmt::print("{}", command->Usage);
+        return ExitCode::Success;
+    }
+    return command->Run(rest);
+}
+
+} // namespace
+
+bool WantsHelp(Arguments i_Arguments)
+{
+    for (const std::string_view argument : i_Arguments)
+        if (argument == "--help" || argument == "-h")
+            return true;
+    return false;
+}
+
+ExitCode BadCommandLine(std::string_view i_Command, std::string_view i_Message)
+{
+    fmt::print(stderr, "lumo {}: {}\n", i_Command, i_Message);
+    return ExitCode::BadCommandLine;
+}
+
+} // namespace Lumo::App
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return static_cast<int>(Lumo::App::Run(arguments));
+}

@@ -1,0 +1,26 @@
+# Shared build settings and the helpers every folder uses to declare its library.
+
+add_library(lumo_build_flags INTERFACE)
+target_compile_options(lumo_build_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+target_include_directories(lumo_build_flags INTERFACE "${PROJECT_SOURCE_DIR}")
+if(LUMO_SANITIZE)
+  target_compile_options(lumo_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(lumo_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# lumo_library(NAME SOURCES ... [DEPS ...]) declares the static library lumo_NAME.
+function(lumo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(lumo_${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(lumo_${name} PUBLIC lumo_build_flags ${ARG_DEPS})
+endfunction()
+
+# lumo_tests(SOURCES ... [DEPS ...]) adds test sources and their libraries to the one test program.
+function(lumo_tests)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  target_sources(lumo_tests PRIVATE ${ARG_SOURCES})
+  target_link_libraries(lumo_tests PRIVATE ${ARG_DEPS})
+endfunction()

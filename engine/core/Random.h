@@ -1,0 +1,30 @@
+#pragma once
+// The one source of randomness. Seeded once per run, it makes a run replayable exactly: the same
+// seed and the same inputs give the same game. The generator (xoshiro128**) and the conversions are
+// our own so that results do not depend on the standard library's distributions.
+
+#include <array>
+#include <cstdint>
+
+namespace Lumo::Engine
+{
+
+class Random
+{
+public:
+    static void InitState(std::uint32_t i_Seed);
+    // Uniform in [0, 1], both ends included.
+    static float Value();
+    // Uniform float in [min, max], both ends included; min and max may be swapped.
+    static float Range(float i_Min, float i_Max);
+    // Uniform int in [min, max); returns min when max <= min.
+    static int Range(int i_Min, int i_Max);
+    // Uniform int in [min, max], both ends included; returns min when max < min.
+    static int RangeInclusive(int i_Min, int i_Max);
+    static std::uint32_t NextUInt();
+
+private:
+    static inline std::array<std::uint32_t, 4> s_State{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
+};
+
+} // namespace Lumo::Engine
