@@ -13,10 +13,11 @@
 namespace Lumo::App
 {
 
-const std::string_view SimUsage = "Usage: lumo sim [--frames N] [--frame-time SECONDS]\n\n"
-                                  "Runs the headless frame loop (no window, a virtual clock) for N frames\n"
-                                  "(default 600) of SECONDS each (default 1/60) as fast as the machine allows,\n"
-                                  "then prints the simulated time and the real time per frame.\n";
+const std::string_view SimUsage =
+    "Usage: lumo sim [--frames N] [--frame-time SECONDS]\n\n"
+    "Runs the headless frame loop (no window, a virtual clock) for N frames\n"
+    "(default 600) of SECONDS each (default 1/60) as fast as the machine allows,\n"
+    "then prints the simulated time and the real time per frame.\n";
 
 namespace
 {
@@ -41,9 +42,11 @@ ExitCode RunSimCommand(Arguments i_Arguments)
             return BadCommandLine("sim", fmt::format("{} needs a value.", option));
         const std::string_view value = i_Arguments[++i];
         if (option == "--frames" && (!ParseNumber(value, frames) || frames < 0))
-            return BadCommandLine("sim", fmt::format("--frames needs a whole number of at least 0, not '{}'.", value));
+            return BadCommandLine(
+                "sim", fmt::format("--frames needs a whole number of at least 0, not '{}'.", value));
         if (option == "--frame-time" && (!ParseNumber(value, frameTime) || !(frameTime > 0.0f)))
-            return BadCommandLine("sim", fmt::format("--frame-time needs a positive number of seconds, not '{}'.", value));
+            return BadCommandLine(
+                "sim", fmt::format("--frame-time needs a positive number of seconds, not '{}'.", value));
     }
 
     Engine::Engine engine;

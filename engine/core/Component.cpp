@@ -8,9 +8,15 @@ namespace Lumo::Engine
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return m_GameObject->GetTransform();
+}
 
-Scene& Component::GetScene() const { return m_GameObject->GetScene(); }
+Scene& Component::GetScene() const
+{
+    return m_GameObject->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const
 {
@@ -34,16 +40,26 @@ RoutineHandle Component::StartRoutine(Routine i_Routine)
 {
     if (!IsActiveAndEnabled())
     {
-        Log::Error("A routine cannot start on '{}': the component is not active and enabled.", m_GameObject->Name());
+        Log::Error("A routine cannot start on '{}': the component is not active and enabled.",
+                   m_GameObject->Name());
         return {};
     }
     return GetScene().Routines().Start(Handle(), std::move(i_Routine));
 }
 
-void Component::StopRoutine(RoutineHandle i_Handle) { GetScene().Routines().Stop(i_Handle); }
+void Component::StopRoutine(RoutineHandle i_Handle)
+{
+    GetScene().Routines().Stop(i_Handle);
+}
 
-void Component::StopAllRoutines() { GetScene().Routines().StopAll(Handle()); }
+void Component::StopAllRoutines()
+{
+    GetScene().Routines().StopAll(Handle());
+}
 
-bool Component::IsRoutineRunning(RoutineHandle i_Handle) const { return GetScene().Routines().IsRunning(i_Handle); }
+bool Component::IsRoutineRunning(RoutineHandle i_Handle) const
+{
+    return GetScene().Routines().IsRunning(i_Handle);
+}
 
 } // namespace Lumo::Engine

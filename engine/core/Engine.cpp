@@ -7,7 +7,10 @@
 namespace Lumo::Engine
 {
 
-Engine::Engine() { Time::Reset(); }
+Engine::Engine()
+{
+    Time::Reset();
+}
 
 Engine::~Engine() = default;
 

@@ -70,19 +70,23 @@ public:
     template <typename T> T* GetComponentInChildren(bool i_IncludeInactive = false) const
     {
         T* found = nullptr;
-        VisitSubtree(i_IncludeInactive, [&found](const GameObject& i_Object) {
-            found = i_Object.GetComponent<T>();
-            return found == nullptr;
-        });
+        VisitSubtree(i_IncludeInactive,
+                     [&found](const GameObject& i_Object)
+                     {
+                         found = i_Object.GetComponent<T>();
+                         return found == nullptr;
+                     });
         return found;
     }
     template <typename T> std::vector<T*> GetComponentsInChildren(bool i_IncludeInactive = false) const
     {
         std::vector<T*> found;
-        VisitSubtree(i_IncludeInactive, [&found](const GameObject& i_Object) {
-            i_Object.AppendComponents(found);
-            return true;
-        });
+        VisitSubtree(i_IncludeInactive,
+                     [&found](const GameObject& i_Object)
+                     {
+                         i_Object.AppendComponents(found);
+                         return true;
+                     });
         return found;
     }
     // This object, then its ancestors up to the root.
@@ -155,7 +159,10 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
 };
 
-template <typename T> T* Component::GetComponent() const { return m_GameObject->GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const
+{
+    return m_GameObject->GetComponent<T>();
+}
 template <typename T> T* Component::GetComponentInChildren(bool i_IncludeInactive) const
 {
     return m_GameObject->GetComponentInChildren<T>(i_IncludeInactive);

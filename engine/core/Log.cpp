@@ -37,10 +37,22 @@ const char* LevelName(LogLevel i_Level)
 }
 } // namespace
 
-void Log::SetEnabled(bool i_Enabled) { State().Enabled = i_Enabled; }
-bool Log::IsEnabled() { return State().Enabled; }
-void Log::SetMinimumLevel(LogLevel i_Level) { State().Minimum = i_Level; }
-void Log::SetSink(Sink i_Sink) { State().Sink = std::move(i_Sink); }
+void Log::SetEnabled(bool i_Enabled)
+{
+    State().Enabled = i_Enabled;
+}
+bool Log::IsEnabled()
+{
+    return State().Enabled;
+}
+void Log::SetMinimumLevel(LogLevel i_Level)
+{
+    State().Minimum = i_Level;
+}
+void Log::SetSink(Sink i_Sink)
+{
+    State().Sink = std::move(i_Sink);
+}
 
 bool Log::Accepts(LogLevel i_Level)
 {
@@ -58,7 +70,8 @@ void Log::Write(LogLevel i_Level, std::string_view i_Text)
         state.Sink(i_Level, i_Text);
         return;
     }
-    std::fprintf(stderr, "lumo %s: %.*s\n", LevelName(i_Level), static_cast<int>(i_Text.size()), i_Text.data());
+    std::fprintf(stderr, "lumo %s: %.*s\n", LevelName(i_Level), static_cast<int>(i_Text.size()),
+                 i_Text.data());
 }
 
 } // namespace Lumo::Engine

@@ -67,6 +67,9 @@ Object* Object::Resolve(ObjectHandle i_Handle)
     return slot.Generation == i_Handle.Generation ? slot.Target : nullptr;
 }
 
-std::size_t Object::LiveCount() { return Table().Live; }
+std::size_t Object::LiveCount()
+{
+    return Table().Live;
+}
 
 } // namespace Lumo::Engine

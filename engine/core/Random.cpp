@@ -59,7 +59,10 @@ float Random::Value()
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float i_Min, float i_Max) { return i_Min + (i_Max - i_Min) * Value(); }
+float Random::Range(float i_Min, float i_Max)
+{
+    return i_Min + (i_Max - i_Min) * Value();
+}
 
 int Random::Range(int i_Min, int i_Max)
 {

@@ -18,10 +18,7 @@ public:
     Ref(T* i_Target) : m_Target(i_Target), m_Handle(i_Target ? i_Target->Handle() : ObjectHandle{}) {}
     Ref(T& i_Target) : Ref(&i_Target) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& i_Other) : Ref(static_cast<T*>(i_Other.Get()))
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& i_Other) : Ref(static_cast<T*>(i_Other.Get())) {}
 
     T* Get() const { return m_Target && Object::IsAlive(m_Handle) ? m_Target : nullptr; }
     T* operator->() const { return Get(); }

@@ -41,7 +41,10 @@ public:
         std::coroutine_handle<promise_type> Child;
         std::exception_ptr Failure;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -89,18 +92,30 @@ struct RoutineAwaiter
 } // namespace Detail
 
 // Resumes in the next frame's routine pass.
-inline Detail::RoutineAwaiter NextFrame() { return {RoutineWait::NextFrame, 0.0, {}}; }
+inline Detail::RoutineAwaiter NextFrame()
+{
+    return {RoutineWait::NextFrame, 0.0, {}};
+}
 // Resumes once this many seconds of scaled game time have passed (never while the time scale is 0).
-inline Detail::RoutineAwaiter WaitForSeconds(float i_Seconds) { return {RoutineWait::GameSeconds, i_Seconds, {}}; }
+inline Detail::RoutineAwaiter WaitForSeconds(float i_Seconds)
+{
+    return {RoutineWait::GameSeconds, i_Seconds, {}};
+}
 // Resumes once this many real seconds have passed, whatever the time scale.
 inline Detail::RoutineAwaiter WaitForSecondsRealtime(float i_Seconds)
 {
     return {RoutineWait::RealSeconds, i_Seconds, {}};
 }
 // Resumes at the end of the current frame, after the late calls and rendering.
-inline Detail::RoutineAwaiter WaitForEndOfFrame() { return {RoutineWait::EndOfFrame, 0.0, {}}; }
+inline Detail::RoutineAwaiter WaitForEndOfFrame()
+{
+    return {RoutineWait::EndOfFrame, 0.0, {}};
+}
 // Resumes after the next physics step.
-inline Detail::RoutineAwaiter WaitForPhysicsStep() { return {RoutineWait::PhysicsStep, 0.0, {}}; }
+inline Detail::RoutineAwaiter WaitForPhysicsStep()
+{
+    return {RoutineWait::PhysicsStep, 0.0, {}};
+}
 // Resumes in the first routine pass, from the next frame on, in which the condition holds.
 inline Detail::RoutineAwaiter WaitUntil(std::function<bool()> i_Condition)
 {

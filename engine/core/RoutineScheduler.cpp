@@ -7,7 +7,10 @@
 namespace Lumo::Engine
 {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(ObjectHandle i_Owner, Routine i_Routine)
 {
@@ -129,10 +132,12 @@ template <typename KindFilter> void RoutineScheduler::ResumeDue(KindFilter i_Fil
 
 void RoutineScheduler::ResumeAfterUpdate()
 {
-    ResumeDue([](RoutineWait i_Wait) {
-        return i_Wait == RoutineWait::NextFrame || i_Wait == RoutineWait::GameSeconds ||
-               i_Wait == RoutineWait::RealSeconds || i_Wait == RoutineWait::Condition;
-    });
+    ResumeDue(
+        [](RoutineWait i_Wait)
+        {
+            return i_Wait == RoutineWait::NextFrame || i_Wait == RoutineWait::GameSeconds ||
+                   i_Wait == RoutineWait::RealSeconds || i_Wait == RoutineWait::Condition;
+        });
 }
 
 void RoutineScheduler::ResumeAfterPhysicsStep()
@@ -211,9 +216,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle i_Handle) const
 
 std::size_t RoutineScheduler::RunningCount() const
 {
-    return static_cast<std::size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& i_Entry) {
-        return !i_Entry->Stack.empty() && !i_Entry->StopRequested;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        m_Entries.begin(), m_Entries.end(),
+        [](const auto& i_Entry) { return !i_Entry->Stack.empty() && !i_Entry->StopRequested; }));
 }
 
 void RoutineScheduler::SetClock(std::int64_t i_Frame, double i_GameTime, double i_RealTime)

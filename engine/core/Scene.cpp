@@ -64,7 +64,8 @@ GameObject& Scene::CreateGameObject(std::string i_Name, Transform* i_Parent)
 void Scene::Register(Component& i_Component)
 {
     i_Component.m_Sequence = m_NextSequence++;
-    m_Behaviours.push_back({&i_Component, i_Component.Handle(), i_Component.ExecutionOrder(), i_Component.m_Sequence});
+    m_Behaviours.push_back(
+        {&i_Component, i_Component.Handle(), i_Component.ExecutionOrder(), i_Component.m_Sequence});
     m_BehavioursDirty = true;
 }
 
@@ -96,7 +97,8 @@ void Scene::RefreshActivation(std::span<GameObject* const> i_Subtrees)
     for (GameObject* object : objects)
     {
         const Transform* parent = object->GetTransform().Parent();
-        const bool active = object->m_ActiveSelf && (parent == nullptr || parent->GetGameObject().m_ActiveInHierarchy);
+        const bool active =
+            object->m_ActiveSelf && (parent == nullptr || parent->GetGameObject().m_ActiveInHierarchy);
         if (active == object->m_ActiveInHierarchy)
             continue;
         object->m_ActiveInHierarchy = active;
@@ -173,7 +175,10 @@ void Scene::Destroy(Component& i_Component)
     m_PendingDestroy.push_back(i_Component.Handle());
 }
 
-void Scene::DestroyImmediate(GameObject& i_Object) { DestroyObjectNow(i_Object); }
+void Scene::DestroyImmediate(GameObject& i_Object)
+{
+    DestroyObjectNow(i_Object);
+}
 
 void Scene::DestroyImmediate(Component& i_Component)
 {
@@ -273,7 +278,10 @@ void Scene::FlushDestroyed()
     }
 }
 
-void Scene::KeepAcrossLoads(GameObject& i_Object) { i_Object.GetTransform().Root().GetGameObject().m_KeepAcrossLoads = true; }
+void Scene::KeepAcrossLoads(GameObject& i_Object)
+{
+    i_Object.GetTransform().Root().GetGameObject().m_KeepAcrossLoads = true;
+}
 
 void Scene::ClearForLoad()
 {
@@ -306,11 +314,13 @@ GameObject* Scene::Find(std::string_view i_NameOrPath) const
     GameObject* found = nullptr;
     for (const Transform* root : m_Roots)
     {
-        root->GetGameObject().VisitSubtree(false, [&](const GameObject& i_Object) {
-            if (i_Object.Name() == i_NameOrPath && !i_Object.IsDestroyed())
-                found = const_cast<GameObject*>(&i_Object);
-            return found == nullptr;
-        });
+        root->GetGameObject().VisitSubtree(false,
+                                           [&](const GameObject& i_Object)
+                                           {
+                                               if (i_Object.Name() == i_NameOrPath && !i_Object.IsDestroyed())
+                                                   found = const_cast<GameObject*>(&i_Object);
+                                               return found == nullptr;
+                                           });
         if (found != nullptr)
             break;
     }
@@ -321,11 +331,13 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view i_Tag) c
 {
     std::vector<GameObject*> found;
     for (const Transform* root : m_Roots)
-        root->GetGameObject().VisitSubtree(false, [&](const GameObject& i_Object) {
-            if (i_Object.CompareTag(i_Tag) && !i_Object.IsDestroyed())
-                found.push_back(const_cast<GameObject*>(&i_Object));
-            return true;
-        });
+        root->GetGameObject().VisitSubtree(false,
+                                           [&](const GameObject& i_Object)
+                                           {
+                                               if (i_Object.CompareTag(i_Tag) && !i_Object.IsDestroyed())
+                                                   found.push_back(const_cast<GameObject*>(&i_Object));
+                                               return true;
+                                           });
     return found;
 }
 
@@ -340,9 +352,9 @@ void Scene::SortBehaviours()
     if (!m_BehavioursDirty)
         return;
     std::erase_if(m_Behaviours, [](const Behaviour& i_B) { return !Object::IsAlive(i_B.Handle); });
-    std::sort(m_Behaviours.begin(), m_Behaviours.end(), [](const Behaviour& i_A, const Behaviour& i_B) {
-        return i_A.Order != i_B.Order ? i_A.Order < i_B.Order : i_A.Sequence < i_B.Sequence;
-    });
+    std::sort(m_Behaviours.begin(), m_Behaviours.end(),
+              [](const Behaviour& i_A, const Behaviour& i_B)
+              { return i_A.Order != i_B.Order ? i_A.Order < i_B.Order : i_A.Sequence < i_B.Sequence; });
     m_BehavioursDirty = false;
 }
 
@@ -361,37 +373,45 @@ template <typename Hook> void Scene::RunPass(Hook i_Hook)
 
 void Scene::RunStarts()
 {
-    RunPass([](Component& i_Component) {
-        if (!i_Component.m_Started)
+    RunPass(
+        [](Component& i_Component)
         {
-            i_Component.m_Started = true;
-            i_Component.Start();
-        }
-    });
+            if (!i_Component.m_Started)
+            {
+                i_Component.m_Started = true;
+                i_Component.Start();
+            }
+        });
 }
 
 void Scene::RunFixedUpdates()
 {
-    RunPass([](Component& i_Component) {
-        if (i_Component.m_Started)
-            i_Component.FixedUpdate();
-    });
+    RunPass(
+        [](Component& i_Component)
+        {
+            if (i_Component.m_Started)
+                i_Component.FixedUpdate();
+        });
 }
 
 void Scene::RunUpdates()
 {
-    RunPass([](Component& i_Component) {
-        if (i_Component.m_Started)
-            i_Component.Update();
-    });
+    RunPass(
+        [](Component& i_Component)
+        {
+            if (i_Component.m_Started)
+                i_Component.Update();
+        });
 }
 
 void Scene::RunLateUpdates()
 {
-    RunPass([](Component& i_Component) {
-        if (i_Component.m_Started)
-            i_Component.LateUpdate();
-    });
+    RunPass(
+        [](Component& i_Component)
+        {
+            if (i_Component.m_Started)
+                i_Component.LateUpdate();
+        });
 }
 
 } // namespace Lumo::Engine

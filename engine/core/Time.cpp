@@ -5,15 +5,30 @@
 namespace Lumo::Engine
 {
 
-float Time::DeltaTime() { return s_InPhysicsStep ? s_FixedDeltaTime : s_DeltaTime; }
+float Time::DeltaTime()
+{
+    return s_InPhysicsStep ? s_FixedDeltaTime : s_DeltaTime;
+}
 
-double Time::GameTime() { return s_InPhysicsStep ? s_FixedTime : s_Time; }
+double Time::GameTime()
+{
+    return s_InPhysicsStep ? s_FixedTime : s_Time;
+}
 
-void Time::SetTimeScale(float i_Scale) { s_TimeScale = std::max(0.0f, i_Scale); }
+void Time::SetTimeScale(float i_Scale)
+{
+    s_TimeScale = std::max(0.0f, i_Scale);
+}
 
-void Time::SetFixedDeltaTime(float i_Seconds) { s_FixedDeltaTime = std::max(0.0001f, i_Seconds); }
+void Time::SetFixedDeltaTime(float i_Seconds)
+{
+    s_FixedDeltaTime = std::max(0.0001f, i_Seconds);
+}
 
-void Time::SetMaximumDeltaTime(float i_Seconds) { s_MaximumDeltaTime = std::max(0.001f, i_Seconds); }
+void Time::SetMaximumDeltaTime(float i_Seconds)
+{
+    s_MaximumDeltaTime = std::max(0.001f, i_Seconds);
+}
 
 void Time::Reset()
 {

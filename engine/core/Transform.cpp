@@ -50,9 +50,15 @@ void Transform::SetLocalRotation(glm::quat i_Rotation)
     Invalidate();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return Math::EulerAngles(m_LocalRotation); }
+glm::vec3 Transform::LocalEulerAngles() const
+{
+    return Math::EulerAngles(m_LocalRotation);
+}
 
-void Transform::SetLocalEulerAngles(glm::vec3 i_Degrees) { SetLocalRotation(Math::Euler(i_Degrees)); }
+void Transform::SetLocalEulerAngles(glm::vec3 i_Degrees)
+{
+    SetLocalRotation(Math::Euler(i_Degrees));
+}
 
 void Transform::SetLocalScale(glm::vec3 i_Scale)
 {
@@ -67,7 +73,10 @@ void Transform::SetLocalPositionAndRotation(glm::vec3 i_Position, glm::quat i_Ro
     Invalidate();
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const
+{
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(glm::vec3 i_Position)
 {
@@ -85,9 +94,15 @@ void Transform::SetRotation(glm::quat i_Rotation)
     SetLocalRotation(m_Parent != nullptr ? glm::inverse(m_Parent->Rotation()) * i_Rotation : i_Rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return Math::EulerAngles(Rotation()); }
+glm::vec3 Transform::EulerAngles() const
+{
+    return Math::EulerAngles(Rotation());
+}
 
-void Transform::SetEulerAngles(glm::vec3 i_Degrees) { SetRotation(Math::Euler(i_Degrees)); }
+void Transform::SetEulerAngles(glm::vec3 i_Degrees)
+{
+    SetRotation(Math::Euler(i_Degrees));
+}
 
 void Transform::SetPositionAndRotation(glm::vec3 i_Position, glm::quat i_Rotation)
 {
@@ -102,9 +117,18 @@ glm::vec3 Transform::LossyScale() const
     return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * Math::Forward; }
-glm::vec3 Transform::Right() const { return Rotation() * Math::Right; }
-glm::vec3 Transform::Up() const { return Rotation() * Math::Up; }
+glm::vec3 Transform::Forward() const
+{
+    return Rotation() * Math::Forward;
+}
+glm::vec3 Transform::Right() const
+{
+    return Rotation() * Math::Right;
+}
+glm::vec3 Transform::Up() const
+{
+    return Rotation() * Math::Up;
+}
 
 const glm::mat4& Transform::LocalToWorldMatrix() const
 {
@@ -112,7 +136,10 @@ const glm::mat4& Transform::LocalToWorldMatrix() const
     return m_LocalToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const
+{
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 i_Point) const
 {
@@ -124,7 +151,10 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 i_Point) const
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(i_Point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 i_Direction) const { return Rotation() * i_Direction; }
+glm::vec3 Transform::TransformDirection(glm::vec3 i_Direction) const
+{
+    return Rotation() * i_Direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 i_Direction) const
 {
@@ -215,7 +245,8 @@ void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays)
 
     if (i_WorldPositionStays)
     {
-        const glm::mat4 parentInverse = m_Parent != nullptr ? m_Parent->WorldToLocalMatrix() : glm::mat4(1.0f);
+        const glm::mat4 parentInverse =
+            m_Parent != nullptr ? m_Parent->WorldToLocalMatrix() : glm::mat4(1.0f);
         const glm::quat parentRotation = m_Parent != nullptr ? m_Parent->Rotation() : Math::Identity();
         const glm::mat4 local = parentInverse * world;
         m_LocalPosition = glm::vec3(local[3]);
@@ -271,6 +302,9 @@ void Transform::SetSiblingIndex(std::size_t i_Index)
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(SiblingList().size());
+}
 
 } // namespace Lumo::Engine

@@ -16,7 +16,10 @@ struct Color
 
     constexpr Color() = default;
     constexpr Color(float i_R, float i_G, float i_B, float i_A = 1.0f) : r(i_R), g(i_G), b(i_B), a(i_A) {}
-    explicit constexpr Color(const glm::vec4& i_Value) : r(i_Value.x), g(i_Value.y), b(i_Value.z), a(i_Value.w) {}
+    explicit constexpr Color(const glm::vec4& i_Value)
+        : r(i_Value.x), g(i_Value.y), b(i_Value.z), a(i_Value.w)
+    {
+    }
 
     constexpr glm::vec4 ToVec4() const { return {r, g, b, a}; }
     constexpr Color WithAlpha(float i_Alpha) const { return {r, g, b, i_Alpha}; }

@@ -14,7 +14,10 @@ float InverseLerp(float i_A, float i_B, float i_Value)
     return Clamp01((i_Value - i_A) / (i_B - i_A));
 }
 
-glm::vec3 Lerp(const glm::vec3& i_A, const glm::vec3& i_B, float i_T) { return i_A + (i_B - i_A) * Clamp01(i_T); }
+glm::vec3 Lerp(const glm::vec3& i_A, const glm::vec3& i_B, float i_T)
+{
+    return i_A + (i_B - i_A) * Clamp01(i_T);
+}
 
 float MoveTowards(float i_Current, float i_Target, float i_MaxDelta)
 {
@@ -61,9 +64,15 @@ float DeltaAngle(float i_Current, float i_Target)
     return delta;
 }
 
-float RoundHalfToEven(float i_Value) { return std::nearbyint(i_Value); }
+float RoundHalfToEven(float i_Value)
+{
+    return std::nearbyint(i_Value);
+}
 
-int RoundToInt(float i_Value) { return static_cast<int>(std::nearbyint(i_Value)); }
+int RoundToInt(float i_Value)
+{
+    return static_cast<int>(std::nearbyint(i_Value));
+}
 
 bool Approximately(float i_A, float i_B)
 {

@@ -15,11 +15,20 @@ constexpr float Clamp(float i_Value, float i_Min, float i_Max)
 {
     return i_Value < i_Min ? i_Min : (i_Value > i_Max ? i_Max : i_Value);
 }
-constexpr float Clamp01(float i_Value) { return Clamp(i_Value, 0.0f, 1.0f); }
+constexpr float Clamp01(float i_Value)
+{
+    return Clamp(i_Value, 0.0f, 1.0f);
+}
 
 // Blend from a to b with t clamped to [0, 1].
-constexpr float Lerp(float i_A, float i_B, float i_T) { return i_A + (i_B - i_A) * Clamp01(i_T); }
-constexpr float LerpUnclamped(float i_A, float i_B, float i_T) { return i_A + (i_B - i_A) * i_T; }
+constexpr float Lerp(float i_A, float i_B, float i_T)
+{
+    return i_A + (i_B - i_A) * Clamp01(i_T);
+}
+constexpr float LerpUnclamped(float i_A, float i_B, float i_T)
+{
+    return i_A + (i_B - i_A) * i_T;
+}
 // Where value lies between a and b, clamped to [0, 1]; 0 when a equals b.
 float InverseLerp(float i_A, float i_B, float i_Value);
 

@@ -10,7 +10,10 @@
 namespace Lumo::Engine::Math
 {
 
-glm::quat Identity() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+glm::quat Identity()
+{
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 glm::quat AngleAxis(float i_Degrees, const glm::vec3& i_Axis)
 {
@@ -144,6 +147,9 @@ glm::quat RotateTowards(const glm::quat& i_From, const glm::quat& i_To, float i_
     return Slerp(i_From, i_To, std::min(1.0f, i_MaxDegrees / angle));
 }
 
-float Yaw(const glm::vec3& i_Direction) { return Wrap360(std::atan2(i_Direction.x, i_Direction.z) * Rad2Deg); }
+float Yaw(const glm::vec3& i_Direction)
+{
+    return Wrap360(std::atan2(i_Direction.x, i_Direction.z) * Rad2Deg);
+}
 
 } // namespace Lumo::Engine::Math

@@ -14,7 +14,10 @@ inline constexpr glm::vec3 Forward{0.0f, 0.0f, 1.0f};
 
 glm::quat Identity();
 glm::quat Euler(const glm::vec3& i_Degrees);
-inline glm::quat Euler(float i_X, float i_Y, float i_Z) { return Euler(glm::vec3{i_X, i_Y, i_Z}); }
+inline glm::quat Euler(float i_X, float i_Y, float i_Z)
+{
+    return Euler(glm::vec3{i_X, i_Y, i_Z});
+}
 // Euler angles in degrees, each in [0, 360).
 glm::vec3 EulerAngles(const glm::quat& i_Rotation);
 

@@ -50,8 +50,9 @@ TEST_F(DestructionTest, DestroyWaitsForEndOfFrameThenReferencesReadNull)
     destroyer.m_Destroy = true;
     m_Engine.Frame(1.0f / 60.0f);
     // The rest of the frame still ran for the doomed objects, then they went.
-    EXPECT_THAT(m_Journal, ElementsAre("enemy.Update", "gun.Update", "enemy.LateUpdate", "gun.LateUpdate",
-                                       "enemy.OnDisable", "gun.OnDisable", "enemy.OnDestroy", "gun.OnDestroy"));
+    EXPECT_THAT(m_Journal,
+                ElementsAre("enemy.Update", "gun.Update", "enemy.LateUpdate", "gun.LateUpdate",
+                            "enemy.OnDisable", "gun.OnDisable", "enemy.OnDestroy", "gun.OnDestroy"));
     EXPECT_TRUE(objectRef.IsNull());
     EXPECT_TRUE(childRecorder.IsNull());
     EXPECT_EQ(m_Scene.ObjectCount(), 0u);
@@ -77,7 +78,8 @@ TEST_F(DestructionTest, DestroyImmediateRemovesNowAndDetachesFromParent)
     m_Scene.DestroyImmediate(glass);
     EXPECT_TRUE(glassRef.IsNull());
     EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
-    EXPECT_THAT(m_Journal, ElementsAre("glass.Awake", "glass.OnEnable", "glass.OnDisable", "glass.OnDestroy"));
+    EXPECT_THAT(m_Journal,
+                ElementsAre("glass.Awake", "glass.OnEnable", "glass.OnDisable", "glass.OnDestroy"));
     m_Engine.RunFrames(2); // nothing dangling in the pass lists
 }
 

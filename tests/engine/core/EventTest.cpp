@@ -1,5 +1,6 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+
+#include "engine/core/Engine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,11 +52,13 @@ TEST(EventTest, RaiseWorksOnASnapshot)
     Listener late{&calls, 9};
     Listener removed{&calls, 2};
     Event<int> event;
-    event.Add(&calls, [&](int i_Value) {
-        calls.push_back(i_Value);
-        event.Add(&late, &Listener::OnValue);       // waits for the next raise
-        event.Remove(&removed, &Listener::OnValue); // still runs in this raise
-    });
+    event.Add(&calls,
+              [&](int i_Value)
+              {
+                  calls.push_back(i_Value);
+                  event.Add(&late, &Listener::OnValue);       // waits for the next raise
+                  event.Remove(&removed, &Listener::OnValue); // still runs in this raise
+              });
     event.Add(&removed, &Listener::OnValue);
     event.Invoke(1);
     EXPECT_THAT(calls, ElementsAre(1, 201));

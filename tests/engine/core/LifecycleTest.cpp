@@ -29,8 +29,8 @@ TEST_F(LifecycleTest, ActiveObjectAwakesAtOnceAndStartsBeforeFirstUpdate)
     EXPECT_THAT(m_Journal, ElementsAre("a.Awake", "a.OnEnable"));
 
     m_Engine.RunFrames(2);
-    EXPECT_THAT(m_Journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                                       "a.LateUpdate"));
+    EXPECT_THAT(m_Journal, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                       "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentOnNeverActiveObjectIsNotAwoken)
@@ -61,7 +61,8 @@ TEST_F(LifecycleTest, ActivationCascadesAndAwakeRunsOnce)
 
     root.SetActive(false);
     root.SetActive(true);
-    EXPECT_THAT(m_Journal, ElementsAre("root.OnDisable", "child.OnDisable", "root.OnEnable", "child.OnEnable"));
+    EXPECT_THAT(m_Journal,
+                ElementsAre("root.OnDisable", "child.OnDisable", "root.OnEnable", "child.OnEnable"));
 
     // A child switched off stays off when the parent comes back.
     m_Journal.clear();
@@ -95,8 +96,8 @@ TEST_F(LifecycleTest, PassesFollowExecutionOrderThenCreation)
     object.AddComponent<HookRecorder>(m_Journal, "menus", -60);
     object.AddComponent<HookRecorder>(m_Journal, "plain2");
     m_Engine.Frame(1.0f / 60.0f);
-    EXPECT_THAT(Only(m_Journal, "Update"),
-                ElementsAre("storage.Update", "menus.Update", "plain1.Update", "plain2.Update", "late.Update"));
+    EXPECT_THAT(Only(m_Journal, "Update"), ElementsAre("storage.Update", "menus.Update", "plain1.Update",
+                                                       "plain2.Update", "late.Update"));
     EXPECT_THAT(Only(m_Journal, "Start"),
                 ElementsAre("storage.Start", "menus.Start", "plain1.Start", "plain2.Start", "late.Start"));
 }
@@ -152,7 +153,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame)
     GameObject& object = m_Scene.CreateGameObject("A");
     object.AddComponent<SpawnsInUpdate>(m_Journal);
     m_Engine.Frame(1.0f / 60.0f);
-    EXPECT_THAT(m_Journal, ElementsAre("spawned.Awake", "spawned.OnEnable")) << "no per-frame call before Start";
+    EXPECT_THAT(m_Journal, ElementsAre("spawned.Awake", "spawned.OnEnable"))
+        << "no per-frame call before Start";
     m_Journal.clear();
     m_Engine.Frame(1.0f / 60.0f);
     EXPECT_THAT(m_Journal, ElementsAre("spawned.Start", "spawned.Update", "spawned.LateUpdate"));

@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +17,10 @@ class Runner : public Component
 public:
     std::vector<std::string> Steps;
 
-    void Note(const std::string& i_Step) { Steps.push_back(i_Step + "@" + std::to_string(Time::FrameCount())); }
+    void Note(const std::string& i_Step)
+    {
+        Steps.push_back(i_Step + "@" + std::to_string(Time::FrameCount()));
+    }
 
     Routine WaitFrames()
     {

@@ -1,5 +1,6 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
