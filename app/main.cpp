@@ -15,6 +15,7 @@ namespace
 
 const std::array s_Commands = {
     Command{"sim", "run the headless frame loop for a number of frames", SimUsage, RunSimCommand},
+    Command{"prefs", "list, read and change the preferences store", PrefsUsage, RunPrefsCommand},
 };
 
 const Command* FindCommand(std::string_view i_Name)
