@@ -20,7 +20,7 @@ struct Command
     ExitCode (*Run)(Arguments i_Arguments);
 };
 
-// True when the arguments ask for help (`--help` or `-h` anywhere).
+// True when the arguments ask for help (`--help` or `-h` anywhere before a `--`).
 bool WantsHelp(Arguments i_Arguments);
 
 // Prints "lumo NAME: MESSAGE" on standard error and answers BadCommandLine.

@@ -86,8 +86,12 @@ ExitCode Run(Arguments i_Arguments)
 bool WantsHelp(Arguments i_Arguments)
 {
     for (const std::string_view argument : i_Arguments)
+    {
+        if (argument == "--")
+            return false; // what follows is data (a key or a value), never an option
         if (argument == "--help" || argument == "-h")
             return true;
+    }
     return false;
 }
 
