@@ -28,8 +28,10 @@ ExitCode BadCommandLine(std::string_view i_Command, std::string_view i_Message);
 
 ExitCode RunSimCommand(Arguments i_Arguments);
 ExitCode RunPrefsCommand(Arguments i_Arguments);
+ExitCode RunValidateCommand(Arguments i_Arguments);
 
 extern const std::string_view SimUsage;
 extern const std::string_view PrefsUsage;
+extern const std::string_view ValidateUsage;
 
 } // namespace Lumo::App

@@ -3,6 +3,7 @@
 #include "app/Command.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EngineSetup.h"
 
 #include <charconv>
 #include <chrono>
@@ -50,6 +51,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
     }
 
     Engine::Engine engine;
+    Engine::AttachEngineSubsystems(engine);
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrames(frames, frameTime);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

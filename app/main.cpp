@@ -16,6 +16,8 @@ namespace
 const std::array s_Commands = {
     Command{"sim", "run the headless frame loop for a number of frames", SimUsage, RunSimCommand},
     Command{"prefs", "list, read and change the preferences store", PrefsUsage, RunPrefsCommand},
+    Command{"validate", "check every asset of the game and the references between them", ValidateUsage,
+            RunValidateCommand},
 };
 
 const Command* FindCommand(std::string_view i_Name)

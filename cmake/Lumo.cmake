@@ -3,7 +3,8 @@
 add_library(lumo_build_flags INTERFACE)
 target_compile_options(lumo_build_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# -Wnull-dereference is left out: at -O3 g++ 12 reports false positives inside libstdc++ itself.
 target_include_directories(lumo_build_flags INTERFACE "${PROJECT_SOURCE_DIR}")
 if(LUMO_SANITIZE)
   target_compile_options(lumo_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

@@ -26,8 +26,9 @@ std::filesystem::path DefaultUserDataFolder()
         return dataHome / "lumo";
     if (std::filesystem::path home = AbsolutePathFromEnvironment("HOME"); !home.empty())
         return home / ".local" / "share" / "lumo";
-    throw std::runtime_error("Cannot find the user data folder because neither XDG_DATA_HOME nor HOME is set to "
-                             "an absolute path.");
+    throw std::runtime_error(
+        "Cannot find the user data folder because neither XDG_DATA_HOME nor HOME is set to "
+        "an absolute path.");
 }
 
 } // namespace Lumo::Engine

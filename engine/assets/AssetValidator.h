@@ -1,0 +1,26 @@
+#pragma once
+// Loads every asset of a folder, and through them every asset they refer to, collecting every
+// problem: what `lumo validate` runs and what CI runs on the repository's assets. The kind of each
+// file comes from its place (AssetKinds). A JSON file in no registered place that no asset names
+// is a problem too (nothing would ever load it); other such files are listed as not checked.
+
+#include "engine/assets/AssetProblem.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Lumo::Engine
+{
+
+struct AssetValidation
+{
+    std::vector<AssetProblem> Problems;
+    std::size_t Checked = 0;             // files loaded as their kind
+    std::vector<std::string> NotChecked; // files of no registered kind that are not JSON
+};
+
+AssetValidation ValidateAssets(const std::filesystem::path& i_Root);
+
+} // namespace Lumo::Engine
