@@ -2,8 +2,10 @@
 
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/input/InputPhase.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/tween/TweenPhase.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace Lumo::Engine
 {
@@ -12,10 +14,12 @@ void RegisterEngineTypes()
 {
     RegisterRenderComponents();
     RegisterAnimationComponents();
+    RegisterUiComponents();
 }
 
 void AttachEngineSubsystems(Engine& io_Engine)
 {
+    InstallInputPhase(io_Engine);
     InstallTweenPhase(io_Engine);
     AnimationSystem::Attach(io_Engine);
 }

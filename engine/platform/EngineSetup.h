@@ -11,7 +11,8 @@ class Engine;
 // and configuration files may name them. Safe to call more than once.
 void RegisterEngineTypes();
 
-// Hooks the tween manager and the animation system into the engine's frame phases.
+// Hooks pointer input, the tween manager and the animation system into the engine's frame
+// phases. Subsystems that own per-scene state (the canvases) come with EngineRuntime.
 void AttachEngineSubsystems(Engine& io_Engine);
 
 } // namespace Lumo::Engine
