@@ -5,6 +5,11 @@ target_compile_options(lumo_build_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
 # -Wnull-dereference is left out: at -O3 g++ 12 reports false positives inside libstdc++ itself.
+# For the same reason g++ 12's -Wmaybe-uninitialized is off: with sanitizers it flags std::variant's
+# own storage. Clang (the fuzz preset) keeps its uninitialised-value warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(lumo_build_flags INTERFACE -Wno-maybe-uninitialized)
+endif()
 target_include_directories(lumo_build_flags INTERFACE "${PROJECT_SOURCE_DIR}")
 if(LUMO_SANITIZE)
   target_compile_options(lumo_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
