@@ -1,64 +1,65 @@
-// `lumo sim`: runs the headless frame loop for a number of frames and reports how fast it went.
+// `lumo sim`: boots the persistent scene headless and runs frames, optionally playing a script and
+// printing a trace of what happened. The run itself lives in app/sim, where tests drive it too.
 
 #include "app/Command.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/platform/EngineSetup.h"
+#include "app/sim/SimRun.h"
 
-#include <charconv>
-#include <chrono>
-#include <cstdint>
+#include <cstdio>
 #include <fmt/format.h>
 #include <string>
+#include <variant>
 
 namespace Lumo::App
 {
 
 const std::string_view SimUsage =
-    "Usage: lumo sim [--frames N] [--frame-time SECONDS]\n\n"
-    "Runs the headless frame loop (no window, a virtual clock) for N frames\n"
-    "(default 600) of SECONDS each (default 1/60) as fast as the machine allows,\n"
-    "then prints the simulated time and the real time per frame.\n";
-
-namespace
-{
-template <typename T> bool ParseNumber(std::string_view i_Text, T& o_Value)
-{
-    const char* end = i_Text.data() + i_Text.size();
-    const auto [next, error] = std::from_chars(i_Text.data(), end, o_Value);
-    return error == std::errc{} && next == end;
-}
-} // namespace
+    "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
+    "                [--seed S] [--script FILE] [--trace] [--json] [--data-dir DIR] [--assets DIR]\n\n"
+    "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
+    "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
+    "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
+    "frame.\n\n"
+    "  --level N         start at level N instead of the highest level reached\n"
+    "  --level-file FILE play the level template FILE (from outside the assets folder) as every level\n"
+    "  --seed S          seed of the random generator (default 1): the same seed and script replay exactly\n"
+    "  --script FILE     play a JSON timeline of actions at game times:\n"
+    "                    {\"actions\": [{\"time\": 1.0, \"action\": \"Kill\", \"target\": \"Enemy 1\"}, "
+    "...]}\n"
+    "                    actions: TapDown, TapUp, Move (\"position\": [x, y] in screen pixels), Damage\n"
+    "                    (\"target\", \"amount\"), Kill (\"target\"), Press (\"target\": a button), Call\n"
+    "                    (\"target\": LevelStarted, LevelCompleted, LevelContinue, ResetGame, ResetLevel,\n"
+    "                    PauseGame or UnPauseGame - what the screens call)\n"
+    "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
+    "                    change, death, stored-key write and script action: frame, game time, what\n"
+    "  --json            the same lines (and the closing summary) as JSON, one object per line\n"
+    "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
+    "                    removed afterwards, so a run never touches the player's save)\n"
+    "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
+    "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
+    "bad command line.\n";
 
 ExitCode RunSimCommand(Arguments i_Arguments)
 {
-    std::int64_t frames = 600;
-    float frameTime = Engine::Engine::DefaultFrameTime;
-    for (std::size_t i = 0; i < i_Arguments.size(); ++i)
-    {
-        const std::string_view option = i_Arguments[i];
-        if (option != "--frames" && option != "--frame-time")
-            return BadCommandLine("sim", fmt::format("'{}' is not an option of sim.", option));
-        if (i + 1 == i_Arguments.size())
-            return BadCommandLine("sim", fmt::format("{} needs a value.", option));
-        const std::string_view value = i_Arguments[++i];
-        if (option == "--frames" && (!ParseNumber(value, frames) || frames < 0))
-            return BadCommandLine(
-                "sim", fmt::format("--frames needs a whole number of at least 0, not '{}'.", value));
-        if (option == "--frame-time" && (!ParseNumber(value, frameTime) || !(frameTime > 0.0f)))
-            return BadCommandLine(
-                "sim", fmt::format("--frame-time needs a positive number of seconds, not '{}'.", value));
-    }
+    std::variant<Sim::SimOptions, std::string> parsed = Sim::ParseSimArguments(i_Arguments);
+    if (const std::string* const problem = std::get_if<std::string>(&parsed))
+        return BadCommandLine("sim", *problem);
+    const Sim::SimOptions& options = std::get<Sim::SimOptions>(parsed);
 
-    Engine::Engine engine;
-    Engine::AttachEngineSubsystems(engine);
-    const auto start = std::chrono::steady_clock::now();
-    engine.RunFrames(frames, frameTime);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    fmt::print("Ran {} frames of the empty headless loop: {:.3f} s of game time, {} physics steps, "
-               "{:.2f} us of real time per frame.\n",
-               frames, Engine::Time::GameTime(), engine.PhysicsStepCount(),
-               frames > 0 ? elapsed.count() * 1e6 / static_cast<double>(frames) : 0.0);
+    Sim::SimTracer::Sink trace;
+    if (options.Json)
+        trace = [](const Sim::SimTraceLine& i_Line) { fmt::print("{}\n", Sim::FormatTraceJson(i_Line)); };
+    else if (options.Trace)
+        trace = [](const Sim::SimTraceLine& i_Line) { fmt::print("{}\n", Sim::FormatTraceText(i_Line)); };
+
+    const Sim::SimRunResult result = Sim::RunSim(options, trace);
+    if (!result.Succeeded)
+    {
+        std::fflush(stdout);
+        fmt::print(stderr, "lumo sim: {}\n", result.Problem);
+        return ExitCode::JobFailed;
+    }
+    fmt::print("{}\n", options.Json ? Sim::FormatSummaryJson(result.Summary)
+                                    : Sim::FormatSummaryText(result.Summary));
     return ExitCode::Success;
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/Command.h"
 #include "engine/assets/AssetValidator.h"
-#include "engine/platform/EngineSetup.h"
+#include "app/sim/GameTypes.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -73,7 +73,7 @@ ExitCode RunValidateCommand(Arguments i_Arguments)
     if (!std::filesystem::is_directory(*folder, error))
         return BadCommandLine("validate", fmt::format("there is no assets folder at '{}'.", *folder));
 
-    Engine::RegisterEngineTypes();
+    Sim::RegisterGameTypes();
     const Engine::AssetValidation validation = Engine::ValidateAssets(*folder);
     for (const Engine::AssetProblem& found : validation.Problems)
         fmt::print("{}\n", found.ToString());

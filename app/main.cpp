@@ -14,7 +14,7 @@ namespace
 {
 
 const std::array s_Commands = {
-    Command{"sim", "run the headless frame loop for a number of frames", SimUsage, RunSimCommand},
+    Command{"sim", "boot the game headless and run it: frames, a script, a trace", SimUsage, RunSimCommand},
     Command{"prefs", "list, read and change the preferences store", PrefsUsage, RunPrefsCommand},
     Command{"validate", "check every asset of the game and the references between them", ValidateUsage,
             RunValidateCommand},

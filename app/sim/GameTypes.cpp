@@ -1,0 +1,29 @@
+#include "app/sim/GameTypes.h"
+
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/EngineSetup.h"
+#include "framework/ads/AdsTypes.h"
+#include "framework/analytics/AnalyticsTypes.h"
+#include "framework/core/FrameworkCoreTypes.h"
+#include "game/characters/GameCharacterTypes.h"
+#include "game/data/GameDataTypes.h"
+#include "game/managers/GameManagerTypes.h"
+#include "game/objects/GameObjectTypes.h"
+
+namespace Lumo::App::Sim
+{
+
+void RegisterGameTypes()
+{
+    Engine::RegisterEngineTypes();
+    Engine::RegisterPhysicsComponents();
+    OrvaneSDKSlim::RegisterFrameworkCoreTypes();
+    OrvaneSDKSlim::RegisterFrameworkAdsTypes();
+    OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();
+    Game::Data::RegisterGameDataTypes();
+    Game::Characters::RegisterGameCharacterTypes();
+    Game::Objects::RegisterGameObjectTypes();
+    Game::Managers::RegisterGameManagerTypes();
+}
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,83 @@
+#include "app/sim/SimScript.h"
+
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Reflector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+namespace Lumo::App::Sim
+{
+
+std::optional<SimCall> SimAction::Call() const
+{
+    const Engine::EnumNames::Entry* const entry = Engine::EnumNamesOf<SimCall>().Find(Target);
+    if (entry == nullptr)
+        return std::nullopt;
+    return static_cast<SimCall>(entry->Value);
+}
+
+void SimAction::Reflect(Engine::Reflector& io_Reflector)
+{
+    io_Reflector.Field("time", Time);
+    io_Reflector.Field("action", Action);
+    io_Reflector.Field("position", Position);
+    io_Reflector.Field("target", Target);
+    io_Reflector.Field("amount", Amount);
+    if (!io_Reflector.Writes())
+        return;
+    if (!std::isfinite(Time) || Time < 0.0f)
+        io_Reflector.Fail("expected a time of at least 0 seconds");
+    const bool namesObject =
+        Action == SimActionKind::Damage || Action == SimActionKind::Kill || Action == SimActionKind::Press;
+    if (namesObject && Target.empty())
+        io_Reflector.Fail(fmt::format("expected a target: {} names an object", ActionName(Action)));
+    if (Action == SimActionKind::Call && !Call())
+        io_Reflector.Fail(fmt::format("expected a target among LevelStarted, LevelCompleted, LevelContinue, "
+                                      "ResetGame, ResetLevel, PauseGame, UnPauseGame, not \"{}\"",
+                                      Target));
+    if (Action == SimActionKind::Damage && Amount <= 0)
+        io_Reflector.Fail("expected an amount of at least 1");
+}
+
+void SimScript::Reflect(Engine::Reflector& io_Reflector)
+{
+    io_Reflector.Field("actions", Actions);
+}
+
+std::string_view ActionName(const SimActionKind i_Kind)
+{
+    return Engine::EnumNamesOf<SimActionKind>().Find(static_cast<std::int64_t>(i_Kind))->Name;
+}
+
+SimScriptLoad ReadSimScript(const std::string_view i_Text, const std::string_view i_FileName)
+{
+    SimScriptLoad load;
+    for (const Engine::AssetProblem& problem :
+         Engine::JsonFields::ReadRecord(load.Script, i_Text, i_FileName))
+        load.Problems.push_back(problem.ToString());
+    if (!load.Problems.empty())
+        load.Script = {};
+    std::stable_sort(load.Script.Actions.begin(), load.Script.Actions.end(),
+                     [](const SimAction& i_A, const SimAction& i_B) { return i_A.Time < i_B.Time; });
+    return load;
+}
+
+SimScriptLoad LoadSimScript(const std::filesystem::path& i_File)
+{
+    std::ifstream file(i_File, std::ios::binary);
+    if (!file)
+    {
+        SimScriptLoad load;
+        load.Problems.push_back(fmt::format("{}: cannot be read", i_File.string()));
+        return load;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadSimScript(text.str(), i_File.string());
+}
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,95 @@
+#pragma once
+// The timeline a headless run plays: actions at game times, read from a JSON file
+//
+//   {"actions": [
+//     {"time": 0.5, "action": "Call", "target": "LevelStarted"},
+//     {"time": 1.0, "action": "TapDown", "position": [540, 960]},
+//     {"time": 1.2, "action": "Move", "position": [600, 900]},
+//     {"time": 1.5, "action": "TapUp", "position": [600, 900]},
+//     {"time": 2.0, "action": "Damage", "target": "Enemy 1", "amount": 1},
+//     {"time": 2.5, "action": "Kill", "target": "Enemy 2"},
+//     {"time": 3.0, "action": "Press", "target": "Play"}]}
+//
+// Positions are screen pixels (origin bottom-left). Damage and Kill name a character or target
+// object in the scene; Press names an object with a button; Call names one of the game manager's
+// entry points that screens call (the screens themselves come later, so a script stands in for
+// their taps). Actions run in time order (file order among equal times).
+
+#include "engine/assets/EnumNames.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lumo::Engine
+{
+class Reflector;
+}
+
+namespace Lumo::App::Sim
+{
+
+enum class SimActionKind
+{
+    TapDown,
+    TapUp,
+    Move,
+    Damage,
+    Kill,
+    Press,
+    Call
+};
+LUMO_ENUM_NAMES(SimActionKind, TapDown, TapUp, Move, Damage, Kill, Press, Call)
+
+// The game manager entry points a script may call, as the screens would.
+enum class SimCall
+{
+    LevelStarted,
+    LevelCompleted,
+    LevelContinue,
+    ResetGame,
+    ResetLevel,
+    PauseGame,
+    UnPauseGame
+};
+LUMO_ENUM_NAMES(SimCall, LevelStarted, LevelCompleted, LevelContinue, ResetGame, ResetLevel, PauseGame,
+                UnPauseGame)
+
+struct SimAction
+{
+    float Time = 0.0f; // game seconds
+    SimActionKind Action = SimActionKind::TapDown;
+    glm::vec2 Position{0.0f};
+    std::string Target;
+    std::int32_t Amount = 1; // damage dealt by Damage
+
+    // The call a Call action names; nothing when the target is not one.
+    std::optional<SimCall> Call() const;
+
+    void Reflect(Engine::Reflector& io_Reflector);
+};
+
+struct SimScript
+{
+    std::vector<SimAction> Actions;
+
+    void Reflect(Engine::Reflector& io_Reflector);
+};
+
+// The script in the text (its actions sorted by time), or the problems, each naming the file, the
+// JSON path and what was expected.
+struct SimScriptLoad
+{
+    SimScript Script;
+    std::vector<std::string> Problems;
+};
+SimScriptLoad ReadSimScript(std::string_view i_Text, std::string_view i_FileName);
+SimScriptLoad LoadSimScript(const std::filesystem::path& i_File);
+
+std::string_view ActionName(SimActionKind i_Kind);
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,150 @@
+#include "app/sim/SimScriptPlayer.h"
+
+#include "app/sim/ScriptedShot.h"
+#include "app/sim/SimTracer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "game/characters/CharacterBase.h"
+#include "game/managers/GameManager.h"
+#include "game/objects/TargetBase.h"
+
+#include <fmt/format.h>
+#include <utility>
+
+namespace Lumo::App::Sim
+{
+
+using Game::Characters::CharacterBase;
+using Game::Managers::GameManager;
+using Game::Objects::TargetBase;
+
+namespace
+{
+std::string Describe(const SimAction& i_Action)
+{
+    return fmt::format("the script's {} at {:.3f} s", ActionName(i_Action.Action), i_Action.Time);
+}
+} // namespace
+
+SimScriptPlayer::SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer)
+    : m_Script(std::move(i_Script)), m_Tracer(i_Tracer)
+{
+}
+
+std::optional<std::string> SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, const double i_GameTime)
+{
+    while (m_Next < m_Script.Actions.size() &&
+           static_cast<double>(m_Script.Actions[m_Next].Time) <= i_GameTime)
+    {
+        const SimAction& action = m_Script.Actions[m_Next++];
+        if (m_Tracer != nullptr)
+        {
+            std::string detail = action.Target;
+            if (action.Action == SimActionKind::TapDown || action.Action == SimActionKind::TapUp ||
+                action.Action == SimActionKind::Move)
+                detail = fmt::format("{} {}", action.Position.x, action.Position.y);
+            m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(action.Action)), std::move(detail)));
+        }
+        if (std::optional<std::string> problem = play(action, io_Scene))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene) const
+{
+    switch (i_Action.Action)
+    {
+    case SimActionKind::TapDown:
+        Engine::Input().InjectPointerDown(i_Action.Position);
+        return std::nullopt;
+    case SimActionKind::TapUp:
+        Engine::Input().InjectPointerUp(i_Action.Position);
+        return std::nullopt;
+    case SimActionKind::Move:
+        Engine::Input().InjectPointerMove(i_Action.Position);
+        return std::nullopt;
+    case SimActionKind::Damage:
+    case SimActionKind::Kill:
+        return hurt(i_Action, io_Scene);
+    case SimActionKind::Press:
+        return press(i_Action, io_Scene);
+    case SimActionKind::Call:
+        return call(i_Action);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SimScriptPlayer::hurt(const SimAction& i_Action, Engine::Scene& io_Scene) const
+{
+    Engine::GameObject* const object = io_Scene.Find(i_Action.Target);
+    if (object == nullptr)
+        return fmt::format("{} names '{}', and there is no active object of that name.", Describe(i_Action),
+                           i_Action.Target);
+    if (CharacterBase* const character = object->GetComponent<CharacterBase>())
+    {
+        const Engine::Transform& pose = object->GetTransform();
+        // A kill deals what is left of the health (at least 1, so a dead character stays ignored).
+        const int damage =
+            i_Action.Action == SimActionKind::Kill ? std::max(character->Health(), 1) : i_Action.Amount;
+        character->Damage(pose.Position(), pose.Forward(), CharacterBase::DamageData(), damage);
+        return std::nullopt;
+    }
+    if (TargetBase* const target = object->GetComponent<TargetBase>())
+    {
+        // Targets take damage from bullets only: the script fires one at it.
+        ShootTarget(*target,
+                    i_Action.Action == SimActionKind::Kill ? std::max(target->Health(), 1) : i_Action.Amount);
+        return std::nullopt;
+    }
+    return fmt::format("{} names '{}', which is neither a character nor a target.", Describe(i_Action),
+                       i_Action.Target);
+}
+
+std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene) const
+{
+    Engine::GameObject* const object = io_Scene.Find(i_Action.Target);
+    Engine::Button* const button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+    if (button == nullptr)
+        return fmt::format("{} names '{}', and there is no active button of that name.", Describe(i_Action),
+                           i_Action.Target);
+    button->OnClick().Invoke();
+    return std::nullopt;
+}
+
+std::optional<std::string> SimScriptPlayer::call(const SimAction& i_Action)
+{
+    GameManager* const manager = GameManager::Instance();
+    if (manager == nullptr)
+        return fmt::format("{} calls {}, and the scene has no game manager.", Describe(i_Action),
+                           i_Action.Target);
+    switch (*i_Action.Call())
+    {
+    case SimCall::LevelStarted:
+        manager->LevelStarted();
+        break;
+    case SimCall::LevelCompleted:
+        manager->LevelCompleted();
+        break;
+    case SimCall::LevelContinue:
+        manager->LevelContinue();
+        break;
+    case SimCall::ResetGame:
+        manager->ResetGame();
+        break;
+    case SimCall::ResetLevel:
+        manager->ResetLevel();
+        break;
+    case SimCall::PauseGame:
+        manager->PauseGame();
+        break;
+    case SimCall::UnPauseGame:
+        manager->UnPauseGame();
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,44 @@
+#pragma once
+// Plays a script's actions into a running scene as their game time comes: pointer taps and moves
+// go to the input state (applied in the next frame's input phase), damage and kills to the named
+// character or target, presses to the named button, calls to the game manager. Each action played
+// is traced. A script that names an object the scene does not have (or one of the wrong kind)
+// stops the run with a problem naming the action.
+
+#include "app/sim/SimScript.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace Lumo::Engine
+{
+class Scene;
+}
+
+namespace Lumo::App::Sim
+{
+
+class SimTracer;
+
+class SimScriptPlayer
+{
+public:
+    SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer);
+
+    // Plays every action whose time has come by the game time; nothing, or the problem that stopped it.
+    std::optional<std::string> PlayDue(Engine::Scene& io_Scene, double i_GameTime);
+    bool IsFinished() const { return m_Next == m_Script.Actions.size(); }
+
+private:
+    std::optional<std::string> play(const SimAction& i_Action, Engine::Scene& io_Scene) const;
+    std::optional<std::string> hurt(const SimAction& i_Action, Engine::Scene& io_Scene) const;
+    std::optional<std::string> press(const SimAction& i_Action, Engine::Scene& io_Scene) const;
+    static std::optional<std::string> call(const SimAction& i_Action);
+
+    SimScript m_Script;
+    const SimTracer* m_Tracer;
+    std::size_t m_Next = 0;
+};
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,81 @@
+#pragma once
+// Follows which pairs of colliders touch from one physics step to the next, by reading the
+// contact manifolds Bullet keeps, and turns the changes into notices: trigger enter, stay and exit
+// (a trigger pair counts once the shapes truly overlap), and collision enter for solid pairs.
+// Solid pairs are followed only while one side's object has a receiver, so a receiver added to an
+// object already touching something hears that contact begin. Pairs are kept by collider number,
+// so rebuilding a collider's Bullet objects does not end them.
+
+#include "engine/physics/internal/Proxies.h"
+#include "engine/physics/internal/ProxyTable.h"
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace Lumo::Engine::PhysicsInternal
+{
+
+enum class NoticeKind
+{
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter
+};
+
+struct Notice
+{
+    NoticeKind Kind = NoticeKind::TriggerEnter;
+    // The two colliders, lower number first, with the generations they had.
+    std::uint32_t IdA = 0;
+    std::uint32_t GenerationA = 0;
+    std::uint32_t IdB = 0;
+    std::uint32_t GenerationB = 0;
+    // Whether each side's object had receivers when the notice was made; a side without is
+    // not visited.
+    bool ReceiversA = true;
+    bool ReceiversB = true;
+    // Collision enter: a contact point and the contact normal pointing toward A.
+    glm::vec3 Point{0.0f};
+    glm::vec3 NormalTowardA{0.0f};
+};
+
+class ContactTracker
+{
+public:
+    // Reads the manifolds after a step and appends the notices of what changed since the last one.
+    void Update(const btDispatcher& i_Dispatcher, const ProxyTable<ColliderProxy>& i_Colliders,
+                std::vector<Notice>& o_Notices);
+    // Forgets the pairs of a collider that leaves the world; those of its trigger pairs whose
+    // enter was announced come out as exits.
+    void Forget(ColliderProxy& io_Collider, const ProxyTable<ColliderProxy>& i_Colliders,
+                std::vector<Notice>& o_Exits);
+    // Records that a pair's enter notice went out, so that its exit will too.
+    void MarkAnnounced(std::uint32_t i_IdA, std::uint32_t i_IdB);
+
+private:
+    struct Pair
+    {
+        std::uint64_t Key = 0;
+        bool IsTrigger = false;
+        bool Announced = false;
+    };
+    struct Touch
+    {
+        std::uint64_t Key = 0;
+        bool IsTrigger = false;
+        bool Body0IsA = false;
+        bool ReceiversA = false;
+        bool ReceiversB = false;
+        const btPersistentManifold* Manifold = nullptr;
+    };
+
+    static void Count(const ProxyTable<ColliderProxy>& i_Colliders, std::uint64_t i_Key, int i_Change);
+
+    std::vector<Pair> m_Pairs; // sorted by key
+    std::vector<Pair> m_Next;
+    std::vector<Touch> m_Touches;
+};
+
+} // namespace Lumo::Engine::PhysicsInternal

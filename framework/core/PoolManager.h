@@ -1,0 +1,13 @@
+#pragma once
+// The game's pool manager (see PoolManagerBase).
+
+#include "framework/core/PoolManagerBase.h"
+
+namespace OrvaneSDKSlim
+{
+
+class PoolManager final : public PoolManagerBase
+{
+};
+
+} // namespace OrvaneSDKSlim
