@@ -5,6 +5,11 @@
 // own cost shows as the difference. Each scene is measured over 250 steps (5 s) and then built
 // again: from its start (everything falling and piling up) or after 500 untimed steps (the pile
 // settled, most bodies asleep).
+//
+// The ragdolls make the two worlds drift apart in the last bits within a few dozen steps (the
+// joint frames are computed along different paths), and a pile is chaotic, so after a while the
+// two piles differ and so does Bullet's work. The "boxes" variant (420 boxes, no joints) steps
+// bit for bit alike in both, which makes it the exact measure of the layer's own cost.
 
 #include "BenchLayout.h"
 #include "LumoPhysicsScene.h"
@@ -24,10 +29,26 @@ using namespace Lumo::Bench;
 constexpr float k_Step = 0.02f;
 constexpr int k_MeasuredSteps = 250;
 
-const BenchLayout& Layout()
+const BenchLayout& Layout(bool i_Ragdolls = true)
 {
-    static const BenchLayout s_Layout = MakeBenchLayout(20, 200, 50);
-    return s_Layout;
+    static const BenchLayout s_Ragdolls = MakeBenchLayout(20, 200, 50);
+    static const BenchLayout s_Boxes = MakeBenchLayout(0, 420, 50);
+    return i_Ragdolls ? s_Ragdolls : s_Boxes;
+}
+
+// state.range(1): 1 for the ragdoll scene, 0 for the boxes alone.
+const BenchLayout& LayoutOf(const benchmark::State& state)
+{
+    return Layout(state.range(1) != 0);
+}
+
+void SceneArguments(benchmark::internal::Benchmark* io_Benchmark)
+{
+    io_Benchmark->ArgNames({"skipped", "ragdolls"});
+    for (const std::int64_t ragdolls : {1, 0})
+        for (const std::int64_t skipped : {0, 500})
+            io_Benchmark->Args({skipped, ragdolls});
+    io_Benchmark->Unit(benchmark::kMicrosecond);
 }
 
 // Times i_Step on scenes from i_Make, each after state.range(0) untimed steps, for
@@ -77,35 +98,31 @@ void BM_LumoPhysicsStep(benchmark::State& state)
             return io_Scene.TakeNotices();
         });
 }
-BENCHMARK(BM_LumoPhysicsStep)->ArgName("skipped")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LumoPhysicsStep)->Apply(SceneArguments);
 
 void BM_PlainBulletStep(benchmark::State& state)
 {
     MeasureSteps(
-        state, nullptr, [] { return std::make_unique<PlainBulletScene>(Layout()); },
+        state, nullptr, [&] { return std::make_unique<PlainBulletScene>(LayoutOf(state)); },
         [](PlainBulletScene& io_Scene)
         {
             io_Scene.Step(k_Step);
             return 0;
         });
 }
-BENCHMARK(BM_PlainBulletStep)->ArgName("skipped")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBulletStep)->Apply(SceneArguments);
 
 void BM_PlainBulletStepWithReadBack(benchmark::State& state)
 {
     MeasureSteps(
-        state, "trigger_overlaps", [] { return std::make_unique<PlainBulletScene>(Layout()); },
+        state, "trigger_overlaps", [&] { return std::make_unique<PlainBulletScene>(LayoutOf(state)); },
         [](PlainBulletScene& io_Scene)
         {
             io_Scene.Step(k_Step);
             return io_Scene.ReadBack();
         });
 }
-BENCHMARK(BM_PlainBulletStepWithReadBack)
-    ->ArgName("skipped")
-    ->Arg(0)
-    ->Arg(500)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainBulletStepWithReadBack)->Apply(SceneArguments);
 
 // Both at once, a step of each in turn, so that a busy machine slows both alike: the counters
 // give the mean step of each and the layer's cost over plain Bullet with its read-back. The two

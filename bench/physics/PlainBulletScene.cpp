@@ -1,5 +1,6 @@
 #include "PlainBulletScene.h"
 
+#include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/internal/ConstraintBuilder.h"
 
 #include <glm/trigonometric.hpp>
@@ -87,11 +88,17 @@ PlainBulletScene::PlainBulletScene(const BenchLayout& i_Layout)
         // The joint frame the engine's joints choose for the same axis.
         Engine::JointDescription description;
         description.Type = joint.Hinge ? Engine::JointType::Hinge : Engine::JointType::ConeTwist;
+        description.SecondaryAxis = Engine::ConeTwistJoint().Description().SecondaryAxis;
+        // The frames computed as the engine's joints compute them (the anchor taken from the part's
+        // own space, the connected frame's turn normalised), so both worlds step alike bit for bit.
         const glm::quat frame = Engine::PhysicsInternal::JointFrameRotation(description, joint.Axis);
-        const btQuaternion rotation(frame.x, frame.y, frame.z, frame.w);
-        const btVector3 anchor = ToBullet(joint.Anchor);
-        const btTransform frameA(rotation, anchor - a.getWorldTransform().getOrigin());
-        const btTransform frameB(rotation, anchor - b.getWorldTransform().getOrigin());
+        const glm::quat connectedFrame = glm::normalize(frame);
+        const btVector3& partPosition = a.getWorldTransform().getOrigin();
+        const btVector3 anchor = (ToBullet(joint.Anchor) - partPosition) + partPosition;
+        const btTransform frameA(btQuaternion(frame.x, frame.y, frame.z, frame.w), anchor - partPosition);
+        const btTransform frameB(
+            btQuaternion(connectedFrame.x, connectedFrame.y, connectedFrame.z, connectedFrame.w),
+            anchor - b.getWorldTransform().getOrigin());
         if (joint.Hinge)
         {
             auto hinge = std::make_unique<btHingeConstraint>(a, b, frameA, frameB, false);

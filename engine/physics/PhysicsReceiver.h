@@ -10,8 +10,10 @@
 // one side has a Rigidbody (kinematic counts): enter in the physics step the two first overlap,
 // stay in every later step, exit in the step they part, or at once when either collider is
 // disabled, deactivated or destroyed. Both sides hear about it. Collision notices come when two
-// solid colliders start touching. Only components that are enabled on an active object are told;
-// a notice handler may change the scene freely.
+// solid colliders start touching (contacts are followed only while a receiver is there to hear
+// them, so a receiver added to an object already touching something hears that contact begin).
+// Only components that are enabled on an active object are told; a notice handler may change the
+// scene freely. Notices go to the collider's own object, not to the object of its Rigidbody.
 
 #include <cstdint>
 

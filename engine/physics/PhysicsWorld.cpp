@@ -7,7 +7,6 @@
 #include "engine/physics/internal/WorldCore.h"
 
 #include <algorithm>
-#include <cmath>
 #include <glm/geometric.hpp>
 #include <utility>
 
@@ -43,20 +42,21 @@ std::optional<std::pair<glm::vec3, float>> RayOf(glm::vec3 i_Direction, float i_
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& io_Engine)
-    : m_Core(std::make_unique<PhysicsInternal::WorldCore>()), m_Scene(&io_Engine.GetScene()),
-      m_StepTarget(std::make_shared<PhysicsWorld*>(this))
+    : m_Core(std::make_unique<PhysicsInternal::WorldCore>()), m_StepTarget(std::make_shared<PhysicsWorld*>(this))
 {
-    if (Of(*m_Scene) != nullptr)
-        Log::Error("The scene has a physics world already; the new one replaces it.");
-    std::erase_if(Worlds(), [this](const auto& i_Entry) { return i_Entry.first == m_Scene; });
-    Worlds().emplace_back(m_Scene, this);
+    const Scene* scene = &io_Engine.GetScene();
+    if (Of(*scene) != nullptr)
+        Log::Error("The scene has a physics world already; the new one takes its place for components "
+                   "enabled from now on.");
+    std::erase_if(Worlds(), [scene](const auto& i_Entry) { return i_Entry.first == scene; });
+    Worlds().emplace_back(scene, this);
     io_Engine.AddPhaseHandler(FramePhase::PhysicsStep,
                               [target = m_StepTarget]
                               {
                                   if (PhysicsWorld* world = *target)
                                       world->Step(Time::FixedDeltaTime());
                               });
-    m_Core->Adopt(*m_Scene);
+    m_Core->Adopt(*scene);
 }
 
 PhysicsWorld::~PhysicsWorld()

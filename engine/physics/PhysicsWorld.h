@@ -88,7 +88,6 @@ private:
     PhysicsInternal::WorldCore& Core() const { return *m_Core; }
 
     std::unique_ptr<PhysicsInternal::WorldCore> m_Core;
-    const Scene* m_Scene;
     // Shared with the engine's phase handler, which may outlive the world.
     std::shared_ptr<PhysicsWorld*> m_StepTarget;
 };

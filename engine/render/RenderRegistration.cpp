@@ -1,9 +1,11 @@
 #include "engine/render/RenderRegistration.h"
 
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ObjMeshLoader.h"
@@ -63,6 +65,8 @@ void RegisterRenderComponents()
     ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<RenderSettings>("RenderSettings");
     AssetLoaders::Register<Mesh>("mesh", LoadMeshAsset);
+    AssetKinds::Register<Mesh>("meshes/");
+    AssetKinds::Register<Material>("materials/");
 }
 
 } // namespace Lumo::Engine

@@ -696,9 +696,12 @@ void WorldCore::BuildJoint(JointProxy& io_Joint)
             const Transform& transformB = connected->GetTransform();
             const Pose poseB = ObjectPose(transformB);
             const glm::quat inverseB = glm::inverse(poseB.Rotation);
+            // Worked out, the connected anchor is the own anchor's world point itself, used as such
+            // (a round trip through the connected body's space would only add rounding).
             if (computeConnected)
                 joint.m_ConnectedAnchor = transformB.InverseTransformPoint(anchorWorld);
-            const glm::vec3 connectedWorld = transformB.TransformPoint(joint.m_ConnectedAnchor);
+            const glm::vec3 connectedWorld =
+                computeConnected ? anchorWorld : transformB.TransformPoint(joint.m_ConnectedAnchor);
             io_Joint.FrameB =
                 ToBullet(inverseB * (connectedWorld - poseB.Position), glm::normalize(inverseB * frameWorld));
         }
