@@ -91,7 +91,7 @@ void BM_LumoPhysicsStep(benchmark::State& state)
     Engine::PhysicsWorld world(engine);
     MeasureSteps(
         state, "trigger_notices",
-        [&] { return std::make_unique<LumoPhysicsScene>(engine.GetScene(), Layout()); },
+        [&] { return std::make_unique<LumoPhysicsScene>(engine.GetScene(), LayoutOf(state)); },
         [&](LumoPhysicsScene& io_Scene)
         {
             world.Step(k_Step);

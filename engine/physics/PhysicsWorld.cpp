@@ -42,7 +42,8 @@ std::optional<std::pair<glm::vec3, float>> RayOf(glm::vec3 i_Direction, float i_
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& io_Engine)
-    : m_Core(std::make_unique<PhysicsInternal::WorldCore>()), m_StepTarget(std::make_shared<PhysicsWorld*>(this))
+    : m_Core(std::make_unique<PhysicsInternal::WorldCore>()),
+      m_StepTarget(std::make_shared<PhysicsWorld*>(this))
 {
     const Scene* scene = &io_Engine.GetScene();
     if (Of(*scene) != nullptr)

@@ -5,7 +5,7 @@
 namespace Lumo::Engine::PhysicsInternal
 {
 
-Pose PoseWriter::Write(Transform& io_Transform, const Pose& i_World)
+void PoseWriter::Write(Transform& io_Transform, const Pose& i_World)
 {
     const Transform* parent = io_Transform.Parent();
     if (parent == nullptr)
@@ -28,7 +28,6 @@ Pose PoseWriter::Write(Transform& io_Transform, const Pose& i_World)
             glm::vec3(m_ParentInverse * glm::vec4(i_World.Position, 1.0f)),
             m_ParentInverseRotation * i_World.Rotation);
     }
-    return {io_Transform.Position(), io_Transform.Rotation()};
 }
 
 } // namespace Lumo::Engine::PhysicsInternal

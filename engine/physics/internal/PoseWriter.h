@@ -17,9 +17,9 @@ namespace Lumo::Engine::PhysicsInternal
 class PoseWriter
 {
 public:
-    // Puts the object at the world pose and answers the pose its transform reports afterwards
-    // (which may differ from the one given in the last bits).
-    Pose Write(Transform& io_Transform, const Pose& i_World);
+    // Puts the object at the world pose (its local values are set; the world matrix is left to be
+    // worked out when someone asks for it).
+    void Write(Transform& io_Transform, const Pose& i_World);
 
 private:
     const Transform* m_Parent = nullptr;

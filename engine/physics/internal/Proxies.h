@@ -72,6 +72,9 @@ struct ColliderProxy
     std::unique_ptr<btCollisionObject> Object;
     glm::vec3 ShapeScale{1.0f};
     glm::vec3 ShapeScaleSquared{1.0f}; // compared each step without square roots
+    // The object's own scale when the shape was made: on a body's object, the per-step check
+    // compares only this (the body notices moves of the parents).
+    glm::vec3 SeenLocalScale{1.0f};
     // The shape's origin in the collider's frame, and its volume (see ShapeBuilder).
     glm::vec3 ShapeCenter{0.0f};
     float ShapeVolume = 0.0f;
@@ -103,7 +106,13 @@ struct BodyProxy
     // The Bullet body's frame (its centre of mass) relative to the object's.
     btTransform CenterFrame = btTransform::getIdentity();
 
-    // The object pose the body was last put at or wrote; a different one means a move by hand.
+    // Where the object was when the body last took or gave its pose, as the transform holds it
+    // (local values and the parent's matrix): anything else means a move by hand. Comparing
+    // these needs no world matrix, which untouched objects then never recompute.
+    glm::vec3 SeenLocalPosition{0.0f};
+    glm::quat SeenLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::mat4 SeenParentMatrix{1.0f};
+    // A kinematic body's pose for its last step.
     Pose LastPose;
     bool HasMovePosition = false;
     bool HasMoveRotation = false;

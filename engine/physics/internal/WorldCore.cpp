@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Lumo::Engine::PhysicsInternal
 {
@@ -63,6 +64,31 @@ float DampingOf(float i_Rate)
 {
     return 1.0f - std::exp(-std::max(0.0f, i_Rate));
 }
+
+// A few object handles without a heap allocation: the receivers of one object told of a notice
+// (there is one in a notice for every step a pair stays together).
+class HandleSet
+{
+public:
+    bool Contains(ObjectHandle i_Handle) const
+    {
+        return std::find(m_Inline.begin(), m_Inline.begin() + static_cast<std::ptrdiff_t>(m_InlineCount),
+                         i_Handle) != m_Inline.begin() + static_cast<std::ptrdiff_t>(m_InlineCount) ||
+               std::ranges::find(m_More, i_Handle) != m_More.end();
+    }
+    void Add(ObjectHandle i_Handle)
+    {
+        if (m_InlineCount < m_Inline.size())
+            m_Inline[m_InlineCount++] = i_Handle;
+        else
+            m_More.push_back(i_Handle);
+    }
+
+private:
+    std::array<ObjectHandle, 4> m_Inline;
+    std::size_t m_InlineCount = 0;
+    std::vector<ObjectHandle> m_More;
+};
 
 bool ChainIntact(const ColliderProxy& i_Collider)
 {
@@ -393,6 +419,7 @@ void WorldCore::Resolve(ColliderProxy& io_Collider)
         io_Collider.ShapeVolume = built.Volume;
         io_Collider.ShapeScale = scale;
         io_Collider.ShapeScaleSquared = scale * scale;
+        io_Collider.SeenLocalScale = io_Collider.Node->LocalScale();
         io_Collider.NeedsShape = false;
     }
     if (body != nullptr)
@@ -590,6 +617,7 @@ void WorldCore::Build(BodyProxy& io_Body)
         body.setAngularVelocity(ToBullet(owner.m_AngularVelocity));
     }
     io_Body.LastPose = ObjectPose(transform);
+    RememberPlace(io_Body);
     if (first)
     {
         io_Body.Parent = transform.Parent();
@@ -828,6 +856,8 @@ void WorldCore::TakeUpSceneChanges()
     for (BodyProxy* body : m_BodyOrder)
         if (body->InWorld)
             PullBody(*body);
+    // A body moved by hand may have found its shape rescaled.
+    Flush();
     if (m_OrderDirty)
         SortBodies();
 }
@@ -841,9 +871,9 @@ void WorldCore::CheckCollider(ColliderProxy& io_Collider)
         MarkCollider(io_Collider);
         return;
     }
-    const glm::mat4& matrix = io_Collider.Node->LocalToWorldMatrix();
     if (io_Collider.Body == nullptr)
     {
+        const glm::mat4& matrix = io_Collider.Node->LocalToWorldMatrix();
         if (matrix == io_Collider.PlacedMatrix || !io_Collider.Object)
             return;
         if (!SameScaleSquared(matrix, io_Collider.ShapeScaleSquared))
@@ -856,13 +886,18 @@ void WorldCore::CheckCollider(ColliderProxy& io_Collider)
         WakeStatic(*io_Collider.Object);
         return;
     }
-    if (!SameScaleSquared(matrix, io_Collider.ShapeScaleSquared))
+    if (io_Collider.Chain.size() < 2)
+    {
+        // On the body's object: its own scale here, its parents' through the body (PullBody).
+        if (io_Collider.Node->LocalScale() != io_Collider.SeenLocalScale)
+            CheckScale(io_Collider);
+        return;
+    }
+    if (!SameScaleSquared(io_Collider.Node->LocalToWorldMatrix(), io_Collider.ShapeScaleSquared))
     {
         MarkCollider(io_Collider);
         return;
     }
-    if (io_Collider.Chain.size() < 2)
-        return;
     // On a descendant of the body's object, which may have moved relative to the body.
     BodyProxy& body = *io_Collider.Body;
     const btTransform local = LocalPoseOf(io_Collider);
@@ -898,6 +933,32 @@ void WorldCore::UpdateTriggers(const BodyProxy& i_Body, const btTransform& i_Obj
             trigger->Object->setWorldTransform(i_ObjectWorld * trigger->LocalPose);
 }
 
+void WorldCore::CheckScale(ColliderProxy& io_Collider)
+{
+    io_Collider.SeenLocalScale = io_Collider.Node->LocalScale();
+    if (!SameScaleSquared(io_Collider.Node->LocalToWorldMatrix(), io_Collider.ShapeScaleSquared))
+        MarkCollider(io_Collider);
+}
+
+void WorldCore::RememberPlace(BodyProxy& io_Body)
+{
+    const Transform& transform = *io_Body.Node;
+    io_Body.SeenLocalPosition = transform.LocalPosition();
+    io_Body.SeenLocalRotation = transform.LocalRotation();
+    io_Body.SeenParentMatrix =
+        transform.Parent() != nullptr ? transform.Parent()->LocalToWorldMatrix() : glm::mat4(1.0f);
+}
+
+bool WorldCore::StillInPlace(const BodyProxy& i_Body)
+{
+    // Bit for bit: a difference in a zero's sign only costs a teleport to where it is.
+    const Transform& transform = *i_Body.Node;
+    return transform.LocalPosition() == i_Body.SeenLocalPosition &&
+           transform.LocalRotation() == i_Body.SeenLocalRotation &&
+           (transform.Parent() == nullptr || std::memcmp(&transform.Parent()->LocalToWorldMatrix(),
+                                                         &i_Body.SeenParentMatrix, sizeof(glm::mat4)) == 0);
+}
+
 void WorldCore::PullBody(BodyProxy& io_Body)
 {
     Transform& transform = *io_Body.Node;
@@ -907,38 +968,57 @@ void WorldCore::PullBody(BodyProxy& io_Body)
         io_Body.Depth = DepthOf(transform);
         m_OrderDirty = true;
     }
-    Pose target = ObjectPose(transform);
-    const bool moved = io_Body.HasMovePosition || io_Body.HasMoveRotation;
-    if (io_Body.HasMovePosition)
-        target.Position = io_Body.MoveTarget.Position;
-    if (io_Body.HasMoveRotation)
-        target.Rotation = io_Body.MoveTarget.Rotation;
     btRigidBody& body = *io_Body.Body;
+    const bool moveAsked = io_Body.HasMovePosition || io_Body.HasMoveRotation;
 
     if (io_Body.IsKinematic)
     {
+        Pose target = ObjectPose(transform);
+        if (io_Body.HasMovePosition)
+            target.Position = io_Body.MoveTarget.Position;
+        if (io_Body.HasMoveRotation)
+            target.Rotation = io_Body.MoveTarget.Rotation;
         // Set every step: Bullet derives the kinematic velocity from the change.
         const btTransform objectWorld = ToBullet(target.Position, target.Rotation);
         body.setWorldTransform(objectWorld * io_Body.CenterFrame);
         io_Body.LastPose = target;
         UpdateTriggers(io_Body, objectWorld);
+        if (!StillInPlace(io_Body))
+            NoticeParentsMoved(io_Body);
         return;
     }
-    if (moved)
+    if (moveAsked)
     {
+        Pose target = ObjectPose(transform);
+        if (io_Body.HasMovePosition)
+            target.Position = io_Body.MoveTarget.Position;
+        if (io_Body.HasMoveRotation)
+            target.Rotation = io_Body.MoveTarget.Rotation;
         io_Body.HasMovePosition = false;
         io_Body.HasMoveRotation = false;
-        target = m_PoseWriter.Write(transform, target);
+        m_PoseWriter.Write(transform, target);
     }
-    if (target == io_Body.LastPose)
+    else if (StillInPlace(io_Body))
+    {
         return;
-    // Moved by hand: teleport, keeping the velocity.
-    const btTransform objectWorld = ToBullet(target.Position, target.Rotation);
+    }
+    // Moved by hand: teleport, keeping the velocity. A move of a parent may have scaled it too.
+    const Pose pose = ObjectPose(transform);
+    const btTransform objectWorld = ToBullet(pose.Position, pose.Rotation);
     body.setWorldTransform(objectWorld * io_Body.CenterFrame);
     body.setInterpolationWorldTransform(body.getWorldTransform());
     body.activate(true);
-    io_Body.LastPose = target;
     UpdateTriggers(io_Body, objectWorld);
+    NoticeParentsMoved(io_Body);
+}
+
+void WorldCore::NoticeParentsMoved(BodyProxy& io_Body)
+{
+    RememberPlace(io_Body);
+    for (ColliderProxy* part : io_Body.Solids)
+        CheckScale(*part);
+    for (ColliderProxy* trigger : io_Body.Triggers)
+        CheckScale(*trigger);
 }
 
 void WorldCore::PushBody(BodyProxy& io_Body)
@@ -950,7 +1030,7 @@ void WorldCore::PushBody(BodyProxy& io_Body)
         {
             io_Body.HasMovePosition = false;
             io_Body.HasMoveRotation = false;
-            io_Body.LastPose = m_PoseWriter.Write(transform, io_Body.LastPose);
+            m_PoseWriter.Write(transform, io_Body.LastPose);
         }
         return;
     }
@@ -958,8 +1038,8 @@ void WorldCore::PushBody(BodyProxy& io_Body)
     if (!body.isActive())
         return;
     const btTransform objectWorld = body.getWorldTransform() * io_Body.CenterFrame.inverse();
-    io_Body.LastPose =
-        m_PoseWriter.Write(transform, {ToGlm(objectWorld.getOrigin()), ToGlm(objectWorld.getRotation())});
+    m_PoseWriter.Write(transform, {ToGlm(objectWorld.getOrigin()), ToGlm(objectWorld.getRotation())});
+    RememberPlace(io_Body);
     UpdateTriggers(io_Body, objectWorld);
 }
 
@@ -993,7 +1073,7 @@ void WorldCore::DeliverSide(const Notice& i_Notice, bool i_ToA)
     std::uint64_t generation = PhysicsReceiver::Generation();
     // Who has been told: a handler may add or remove receivers, or remove either collider, so
     // everything is looked up again before each call and a changed list is walked anew.
-    std::vector<ObjectHandle> told;
+    HandleSet told;
     std::size_t next = 0;
     for (;;)
     {
@@ -1010,11 +1090,11 @@ void WorldCore::DeliverSide(const Notice& i_Notice, bool i_ToA)
         if (next >= receivers.size())
             return;
         const ReceiverList::Entry entry = receivers[next++];
-        if (!Object::IsAlive(entry.Handle) || std::ranges::find(told, entry.Handle) != told.end())
+        if (!Object::IsAlive(entry.Handle) || told.Contains(entry.Handle))
             continue;
         if (!entry.Owner->IsActiveAndEnabled())
             continue;
-        told.push_back(entry.Handle);
+        told.Add(entry.Handle);
         switch (i_Notice.Kind)
         {
         case NoticeKind::TriggerEnter:

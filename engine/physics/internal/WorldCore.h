@@ -94,6 +94,11 @@ private:
     // Step stages.
     void TakeUpSceneChanges();
     void CheckCollider(ColliderProxy& io_Collider);
+    void CheckScale(ColliderProxy& io_Collider);
+    static void RememberPlace(BodyProxy& io_Body);
+    static bool StillInPlace(const BodyProxy& i_Body);
+    // The object was moved or re-parented other than by the body: its scale may have changed.
+    void NoticeParentsMoved(BodyProxy& io_Body);
     void PullBody(BodyProxy& io_Body);
     void PushBody(BodyProxy& io_Body);
     void UpdateTriggers(const BodyProxy& i_Body, const btTransform& i_ObjectWorld);
