@@ -1,6 +1,5 @@
 #include "app/sim/GameTypes.h"
 
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/EngineSetup.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
@@ -16,7 +15,6 @@ namespace Lumo::App::Sim
 void RegisterGameTypes()
 {
     Engine::RegisterEngineTypes();
-    Engine::RegisterPhysicsComponents();
     OrvaneSDKSlim::RegisterFrameworkCoreTypes();
     OrvaneSDKSlim::RegisterFrameworkAdsTypes();
     OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();

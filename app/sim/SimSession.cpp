@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/Application.h"
@@ -67,7 +66,6 @@ struct SimSession::Parts
     Restorer Restore;
     std::unique_ptr<Engine::PreferencesStore> Store;
     std::unique_ptr<Engine::EngineRuntime> Runtime;
-    std::unique_ptr<Engine::PhysicsWorld> Physics;
     std::unique_ptr<OrvaneSDKSlim::Application::Session> Application;
 };
 
@@ -178,8 +176,6 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();
     Engine::Engine& engine = m_Parts->Runtime->GetEngine();
-    if (Engine::PhysicsWorld::Of(engine.GetScene()) == nullptr)
-        m_Parts->Physics = std::make_unique<Engine::PhysicsWorld>(engine);
     m_Parts->Application = std::make_unique<OrvaneSDKSlim::Application::Session>(
         engine.GetScene(), m_Parts->Store.get(), i_Setup.DataFolder);
 

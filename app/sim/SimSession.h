@@ -23,7 +23,6 @@ namespace Lumo::Engine
 class AssetDatabase;
 class Engine;
 class EngineRuntime;
-class PhysicsWorld;
 class PreferencesStore;
 class Scene;
 } // namespace Lumo::Engine

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/InputPhase.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/tween/TweenPhase.h"
 #include "engine/ui/UiRegistration.h"
@@ -13,6 +14,7 @@ namespace Lumo::Engine
 void RegisterEngineTypes()
 {
     RegisterRenderComponents();
+    RegisterPhysicsComponents();
     RegisterAnimationComponents();
     RegisterUiComponents();
 }

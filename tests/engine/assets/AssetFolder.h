@@ -44,6 +44,8 @@ public:
     }
     ~AssetFolder()
     {
+        if (AssetDatabase::Main() == m_Database.get())
+            AssetDatabase::SetMain(nullptr);
         m_Database.reset();
         std::error_code error;
         std::filesystem::remove_all(m_Path, error);

@@ -317,5 +317,27 @@ TEST_F(TriggerTest, SolidContactsAnnounceACollisionToBothSides)
     EXPECT_EQ(ballNotices.Enters, 0);
 }
 
+// Two visitors inside the same static trigger leave one after the other; each leaving gives its
+// own exit, also for the one that sat exactly on the trigger's centre.
+TEST_F(TriggerTest, EachOfTwoVisitorsInsideExitsOnItsOwn)
+{
+    GameObject& second = Spawn("Second", {0.5f, 0.0f, 0.0f});
+    AddBody(second, true);
+    AddSphere(second, 0.25f);
+    MoveVisitor(glm::vec3(0.0f));
+    Frames(2);
+    EXPECT_EQ(m_VolumeNotices.Enters, 2);
+
+    MoveVisitor({5.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(m_VolumeNotices.ExitedBodies, std::vector<std::string>{"Visitor"});
+    EXPECT_EQ(m_VisitorNotices.Exits, 1);
+
+    second.GetTransform().SetPosition({-5.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(m_VolumeNotices.ExitedBodies, (std::vector<std::string>{"Visitor", "Second"}));
+    EXPECT_EQ(m_VolumeNotices.Enters, 2);
+}
+
 } // namespace
 } // namespace Lumo::Engine::Testing
