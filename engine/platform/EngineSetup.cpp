@@ -2,8 +2,10 @@
 
 #include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/input/InputPhase.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/effects/EffectRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/tween/TweenPhase.h"
 #include "engine/ui/UiRegistration.h"
@@ -15,6 +17,8 @@ void RegisterEngineTypes()
 {
     RegisterRenderComponents();
     RegisterPhysicsComponents();
+    RegisterEffectComponents();
+    RegisterAudioComponents();
     RegisterAnimationComponents();
     RegisterUiComponents();
 }

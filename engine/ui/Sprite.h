@@ -3,7 +3,7 @@
 // an atlas of many sprites) and the borders that stay unstretched when the sprite is drawn
 // sliced (panels with rounded corners). A sprite asset is a JSON file of these fields:
 //
-//   { "m_Texture": "sprites/ui.png", "m_TextureSize": [1024, 1024],
+//   { "m_Texture": "textures/ui.png", "m_TextureSize": [1024, 1024],
 //     "m_Rect": [0, 0, 96, 96], "m_Border": [24, 24, 24, 24] }
 //
 // The rectangle is in texture pixels from the image's top-left corner (x, y, width, height); the

@@ -1,5 +1,6 @@
 #include "engine/ui/UiRegistration.h"
 
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 
 namespace Lumo::Engine
 {
@@ -26,6 +28,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<HorizontalLayout>("HorizontalLayout");
     ComponentRegistry::Register<VerticalLayout>("VerticalLayout");
     ComponentRegistry::Register<Button>("Button");
+    AssetKinds::Register<Sprite>("sprites/");
+    ComponentRegistry::Register<WorldText>("WorldText");
 }
 
 } // namespace Lumo::Engine

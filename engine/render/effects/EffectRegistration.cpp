@@ -1,0 +1,16 @@
+#include "engine/render/effects/EffectRegistration.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+
+namespace Lumo::Engine
+{
+
+void RegisterEffectComponents()
+{
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+}
+
+} // namespace Lumo::Engine

@@ -1,0 +1,42 @@
+#include "tools/sfxgen/SoundSet.h"
+
+#include "tools/sfxgen/MusicLoop.h"
+#include "tools/sfxgen/SoundEffects.h"
+#include "tools/sfxgen/WavWriter.h"
+
+#include <system_error>
+
+namespace Lumo::Tools::SfxGen
+{
+
+std::vector<Sound> AllSounds()
+{
+    std::vector<Sound> sounds;
+    sounds.push_back(GunShot());
+    sounds.push_back(Hit());
+    sounds.push_back(CoinPickup());
+    sounds.push_back(ButtonClick());
+    sounds.push_back(Explosion());
+    sounds.push_back(GlassBreak());
+    sounds.push_back(SlotLever());
+    sounds.push_back(SlotReelStop());
+    sounds.push_back(MusicLoop());
+    return sounds;
+}
+
+bool WriteSoundSet(const std::filesystem::path& i_Folder, std::string& o_Error)
+{
+    std::error_code error;
+    std::filesystem::create_directories(i_Folder, error);
+    if (error)
+    {
+        o_Error = i_Folder.string() + ": the folder cannot be created: " + error.message();
+        return false;
+    }
+    for (const Sound& sound : AllSounds())
+        if (!WriteWav(sound, i_Folder / (sound.Name + ".wav"), o_Error))
+            return false;
+    return true;
+}
+
+} // namespace Lumo::Tools::SfxGen
