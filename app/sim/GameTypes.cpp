@@ -6,8 +6,10 @@
 #include "framework/core/FrameworkCoreTypes.h"
 #include "game/characters/GameCharacterTypes.h"
 #include "game/data/GameDataTypes.h"
+#include "game/input/GameInputTypes.h"
 #include "game/managers/GameManagerTypes.h"
 #include "game/objects/GameObjectTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace Lumo::App::Sim
 {
@@ -22,6 +24,8 @@ void RegisterGameTypes()
     Game::Characters::RegisterGameCharacterTypes();
     Game::Objects::RegisterGameObjectTypes();
     Game::Managers::RegisterGameManagerTypes();
+    Game::UI::RegisterGameInputTypes();
+    Game::UI::RegisterGameUiTypes();
 }
 
 } // namespace Lumo::App::Sim

@@ -1,5 +1,6 @@
 #include "app/sim/SimRun.h"
 
+#include "app/sim/CommandLine.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/assets/EnumNames.h"
@@ -9,25 +10,16 @@
 #include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <functional>
-#include <map>
 
 namespace Lumo::App::Sim
 {
 
 namespace
 {
-template <typename T> bool ParseNumber(std::string_view i_Text, T& o_Value)
-{
-    const char* const end = i_Text.data() + i_Text.size();
-    const auto [next, error] = std::from_chars(i_Text.data(), end, o_Value);
-    return error == std::errc{} && next == end;
-}
-
 template <typename Enum> std::string NameOf(const Enum i_Value)
 {
     const Engine::EnumNames::Entry* const entry =
@@ -35,7 +27,7 @@ template <typename Enum> std::string NameOf(const Enum i_Value)
     return entry != nullptr ? std::string(entry->Name) : std::string();
 }
 
-using ValueParser = std::function<std::optional<std::string>(std::string_view, SimOptions&)>;
+using ValueParser = OptionTable<SimOptions>::ValueParser;
 
 std::optional<std::string> ParseFrames(const std::string_view i_Value, SimOptions& io_Options)
 {
@@ -59,27 +51,9 @@ std::optional<std::string> ParseFrameTime(const std::string_view i_Value, SimOpt
 std::optional<std::string> ParseSeconds(const std::string_view i_Value, SimOptions& io_Options)
 {
     double seconds = 0.0;
-    if (!ParseNumber(i_Value, seconds) || !std::isfinite(seconds) || seconds < 0.0)
-        return fmt::format("--seconds needs a number of seconds of at least 0, not '{}'.", i_Value);
+    if (CommandLineProblem problem = ParseSecondsValue("--seconds", i_Value, seconds))
+        return problem;
     io_Options.Seconds = seconds;
-    return std::nullopt;
-}
-
-std::optional<std::string> ParseLevel(const std::string_view i_Value, SimOptions& io_Options)
-{
-    std::int32_t level = 0;
-    if (!ParseNumber(i_Value, level) || level < 1)
-        return fmt::format("--level needs a level number of at least 1, not '{}'.", i_Value);
-    io_Options.Level = level;
-    return std::nullopt;
-}
-
-std::optional<std::string> ParseSeed(const std::string_view i_Value, SimOptions& io_Options)
-{
-    std::uint32_t seed = 0;
-    if (!ParseNumber(i_Value, seed))
-        return fmt::format("--seed needs a whole number from 0 to 4294967295, not '{}'.", i_Value);
-    io_Options.Seed = seed;
     return std::nullopt;
 }
 
@@ -92,24 +66,28 @@ ValueParser PathInto(std::optional<std::filesystem::path> SimOptions::*i_Field)
     };
 }
 
-const std::map<std::string_view, ValueParser>& ValueOptions()
+const OptionTable<SimOptions>& Options()
 {
-    static const std::map<std::string_view, ValueParser> s_Options = {
-        {"--frames", ParseFrames},
-        {"--frame-time", ParseFrameTime},
-        {"--seconds", ParseSeconds},
-        {"--level", ParseLevel},
-        {"--level-file", PathInto(&SimOptions::LevelFile)},
-        {"--seed", ParseSeed},
-        {"--script", PathInto(&SimOptions::Script)},
-        {"--data-dir", PathInto(&SimOptions::DataFolder)},
-        {"--assets",
-         [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
-         {
-             io_Options.AssetsFolder = std::filesystem::path(i_Value);
-             return std::nullopt;
-         }},
-    };
+    static const OptionTable<SimOptions> s_Options = {
+        {{"--trace", &SimOptions::Trace}, {"--json", &SimOptions::Json}},
+        {
+            {"--frames", ParseFrames},
+            {"--frame-time", ParseFrameTime},
+            {"--seconds", ParseSeconds},
+            {"--level", [](const std::string_view i_Value, SimOptions& io_Options)
+             { return ParseLevelValue(i_Value, io_Options.Level); }},
+            {"--level-file", PathInto(&SimOptions::LevelFile)},
+            {"--seed", [](const std::string_view i_Value, SimOptions& io_Options)
+             { return ParseSeedValue(i_Value, io_Options.Seed); }},
+            {"--script", PathInto(&SimOptions::Script)},
+            {"--data-dir", PathInto(&SimOptions::DataFolder)},
+            {"--assets",
+             [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
+             {
+                 io_Options.AssetsFolder = std::filesystem::path(i_Value);
+                 return std::nullopt;
+             }},
+        }};
     return s_Options;
 }
 } // namespace
@@ -126,41 +104,8 @@ std::int64_t SimOptions::FrameCount() const
 std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const std::string_view> i_Arguments)
 {
     SimOptions options;
-    std::map<std::string_view, bool> seen;
-    for (std::size_t i = 0; i < i_Arguments.size(); ++i)
-    {
-        std::string_view option = i_Arguments[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos)
-        {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        if (option == "--trace" || option == "--json")
-        {
-            if (value)
-                return fmt::format("{} takes no value.", option);
-            (option == "--trace" ? options.Trace : options.Json) = true;
-            continue;
-        }
-        const auto parser = ValueOptions().find(option);
-        if (parser == ValueOptions().end())
-            return fmt::format("'{}' is not an option of sim.", i_Arguments[i]);
-        if (seen[option])
-            return fmt::format("{} is given twice.", option);
-        seen[option] = true;
-        if (!value)
-        {
-            if (i + 1 == i_Arguments.size())
-                return fmt::format("{} needs a value.", option);
-            value = i_Arguments[++i];
-        }
-        if (value->empty())
-            return fmt::format("{} needs a value.", option);
-        if (std::optional<std::string> problem = parser->second(*value, options))
-            return *problem;
-    }
+    if (CommandLineProblem problem = ParseOptions(i_Arguments, "sim", Options(), options))
+        return *problem;
     if (options.Frames && options.Seconds)
         return std::string("--frames and --seconds both say how long to run; give one of them.");
     if (options.Level && options.LevelFile)
@@ -180,16 +125,10 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.Trace = i_Trace;
     if (i_Options.Script)
     {
-        SimScriptLoad script = LoadSimScript(*i_Options.Script);
-        if (!script.Problems.empty())
-        {
-            result.Problem = fmt::format("the script cannot be used: {}", script.Problems.front());
-            if (script.Problems.size() > 1)
-                result.Problem += fmt::format(" (and {} more)", script.Problems.size() - 1);
-            result.Problem += ".";
+        std::optional<SimScript> script = LoadSimScriptForRun(*i_Options.Script, result.Problem);
+        if (!script)
             return result;
-        }
-        setup.Script = std::move(script.Script);
+        setup.Script = std::move(*script);
     }
     std::optional<TemporaryFolder> temporary;
     if (i_Options.DataFolder)

@@ -80,4 +80,16 @@ SimScriptLoad LoadSimScript(const std::filesystem::path& i_File)
     return ReadSimScript(text.str(), i_File.string());
 }
 
+std::optional<SimScript> LoadSimScriptForRun(const std::filesystem::path& i_File, std::string& o_Problem)
+{
+    SimScriptLoad script = LoadSimScript(i_File);
+    if (script.Problems.empty())
+        return std::move(script.Script);
+    o_Problem = fmt::format("the script cannot be used: {}", script.Problems.front());
+    if (script.Problems.size() > 1)
+        o_Problem += fmt::format(" (and {} more)", script.Problems.size() - 1);
+    o_Problem += ".";
+    return std::nullopt;
+}
+
 } // namespace Lumo::App::Sim

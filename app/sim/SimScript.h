@@ -89,6 +89,9 @@ struct SimScriptLoad
 };
 SimScriptLoad ReadSimScript(std::string_view i_Text, std::string_view i_FileName);
 SimScriptLoad LoadSimScript(const std::filesystem::path& i_File);
+// The script of a run, or nothing with one sentence in o_Problem naming the first problem and how
+// many more there are.
+std::optional<SimScript> LoadSimScriptForRun(const std::filesystem::path& i_File, std::string& o_Problem);
 
 std::string_view ActionName(SimActionKind i_Kind);
 

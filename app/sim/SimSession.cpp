@@ -139,6 +139,7 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         assetsRoot = m_Parts->Overlay->Folder();
     }
 
+    m_AssetsRoot = assetsRoot;
     m_Parts->Assets = std::make_unique<Engine::AssetDatabase>(assetsRoot);
     Engine::AssetDatabase& assets = *m_Parts->Assets;
     assets.SetLogsProblems(false);
@@ -193,12 +194,17 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 
 bool SimSession::RunFrame(std::string& o_Problem)
 {
+    return RunFrame(m_FrameTime, o_Problem);
+}
+
+bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem)
+{
     if (std::optional<std::string> problem = m_Script.PlayDue(GetScene(), Engine::Time::GameTime()))
     {
         o_Problem = std::move(*problem);
         return false;
     }
-    GetEngine().Frame(m_FrameTime);
+    GetEngine().Frame(i_RealDeltaSeconds);
     return true;
 }
 
@@ -223,6 +229,11 @@ Engine::Scene& SimSession::GetScene()
 Engine::PreferencesStore& SimSession::Prefs()
 {
     return *m_Parts->Store;
+}
+
+Engine::CanvasSystem& SimSession::Canvases()
+{
+    return m_Parts->Runtime->Canvases();
 }
 
 } // namespace Lumo::App::Sim

@@ -21,6 +21,7 @@
 namespace Lumo::Engine
 {
 class AssetDatabase;
+class CanvasSystem;
 class Engine;
 class EngineRuntime;
 class PreferencesStore;
@@ -63,12 +64,18 @@ public:
 
     // Plays the script's due actions, then one frame; false (with the problem) when the script failed.
     bool RunFrame(std::string& o_Problem);
+    // The same with a frame that took this many real seconds (a windowed run's measured frame time).
+    bool RunFrame(float i_RealDeltaSeconds, std::string& o_Problem);
     // Runs frames while the count lasts; stops early on a script problem.
     bool RunFrames(std::int64_t i_Count, std::string& o_Problem);
 
     Engine::Engine& GetEngine();
     Engine::Scene& GetScene();
     Engine::PreferencesStore& Prefs();
+    // The scene's interface: what a renderer draws over the scene.
+    Engine::CanvasSystem& Canvases();
+    // The folder asset paths are read from (the assets, or their overlay with an outside level).
+    const std::filesystem::path& AssetsRoot() const { return m_AssetsRoot; }
     const SimTracer& Tracer() const { return *m_Tracer; }
     float FrameTime() const { return m_FrameTime; }
     bool IsScriptFinished() const { return m_Script.IsFinished(); }
@@ -82,6 +89,7 @@ private:
     std::unique_ptr<SimTracer> m_Tracer;
     SimScriptPlayer m_Script;
     float m_FrameTime;
+    std::filesystem::path m_AssetsRoot;
 };
 
 } // namespace Lumo::App::Sim

@@ -8,10 +8,14 @@ namespace Lumo::Engine
 namespace
 {
 
+// Objects waiting for their deferred destruction are skipped with everything below them, so a
+// rebind in the frame of a skin swap finds the new skin's bones and not the outgoing ones.
 Transform* FindDescendant(const Transform& i_Parent, std::string_view i_Name)
 {
     for (Transform* child : i_Parent.Children())
     {
+        if (child->GetGameObject().IsDestroyed())
+            continue;
         if (child->GetGameObject().Name() == i_Name)
             return child;
         if (Transform* found = FindDescendant(*child, i_Name))

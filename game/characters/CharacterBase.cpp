@@ -8,6 +8,8 @@
 #include "framework/core/GameManagerBase.h"
 #include "game/characters/CharacterConfig.h"
 #include "game/characters/SkinBase.h"
+#include "game/characters/animators/AnimatorIK.h"
+#include "game/characters/animators/AnimatorWeightSetter.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/objects/TargetBase.h"
@@ -32,6 +34,8 @@ void CharacterBase::HealthData::Reflect(Engine::Reflector& io_Reflector)
 void CharacterBase::AnimatorData::Reflect(Engine::Reflector& io_Reflector)
 {
     io_Reflector.Field("Animator", Animator);
+    io_Reflector.Field("AnimatorWeightSetter", AnimatorWeightSetter);
+    io_Reflector.Field("AnimatorIK", AnimatorIK);
 }
 
 void CharacterBase::SetHealth(const int i_Health)
@@ -105,6 +109,9 @@ void CharacterBase::UpdateSkin(const std::string& i_SkinName)
     {
         position = old->GetTransform().Position();
         rotation = old->GetTransform().Rotation();
+        // Out of the character at once: the destruction waits for the end of the frame, and until
+        // then the animator's rebinds would still find the old bones below the character.
+        old->GetTransform().SetParent(nullptr);
         GetScene().Destroy(old->GetGameObject());
         m_Skin.Reset();
     }

@@ -31,6 +31,12 @@ namespace Lumo::Game::Objects
 class TargetBase;
 }
 
+namespace Lumo::Game::Animators
+{
+class AnimatorIK;
+class AnimatorWeightSetter;
+} // namespace Lumo::Game::Animators
+
 namespace Lumo::Game::Characters
 {
 
@@ -75,6 +81,8 @@ public:
     struct AnimatorData
     {
         Engine::Ref<Engine::Animator> Animator;
+        Engine::Ref<Animators::AnimatorWeightSetter> AnimatorWeightSetter;
+        Engine::Ref<Animators::AnimatorIK> AnimatorIK;
 
         void Reflect(Engine::Reflector& io_Reflector);
     };

@@ -15,6 +15,13 @@ const Objects::ExplosionData& DieExplosionData()
     return config != nullptr ? config->CharactersData.CharacterBasic.DieExplosionData : s_Release;
 }
 
+const Data::ExplodePiecesData& ExplodePiecesData()
+{
+    static const Data::ExplodePiecesData s_Never;
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    return config != nullptr ? config->CharactersData.EnemyBasic.ExplodePieces : s_Never;
+}
+
 const Engine::TemplateRef<SkinBase>* FindSkinTemplate(const std::string_view i_SkinName)
 {
     const Data::GameConfigDev* const config = Data::GameConfigDev::Instance();

@@ -4,6 +4,8 @@
 
 #include "engine/assets/Reflector.h"
 #include "game/characters/CharacterBasicData.h"
+#include "game/objects/ChanceValue.h"
+#include "game/objects/RangeValue.h"
 
 #include <cstdint>
 
@@ -56,19 +58,59 @@ struct CharacterPlayerData
     }
 };
 
+// When a dying enemy bursts into severed pieces instead of falling whole.
+struct ExplodePiecesData
+{
+    bool IsWork = false;
+    Objects::ChanceValue Chance; // of a burst on any death
+    bool BarrelAlways = true;    // barrel blasts always burst
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("IsWork", IsWork);
+        io_Reflector.Field("Chance", Chance);
+        io_Reflector.Field("BarrelAlways", BarrelAlways);
+    }
+};
+
 struct CharacterEnemyData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    ExplodePiecesData ExplodePieces;
+
+    void Reflect(Engine::Reflector& io_Reflector) { io_Reflector.Field("ExplodePieces", ExplodePieces); }
 };
 
 struct CharacterAxeData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    Objects::RangeValue m_Velocity{3.0f, 4.0f}; // run speed, drawn once per enemy
+
+    void Reflect(Engine::Reflector& io_Reflector) { io_Reflector.Field("m_Velocity", m_Velocity); }
 };
 
 struct CharacterGunData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    // From which bullet on (counting from 1) a gun enemy's shots home in on their target.
+    struct AutoAimData
+    {
+        std::int32_t BulletId = 2;
+
+        void Reflect(Engine::Reflector& io_Reflector) { io_Reflector.Field("BulletId", BulletId); }
+    };
+
+    float BulletVelocity = 12.0f;
+    AutoAimData AutoAim;
+    Objects::RangeValue m_DistanceToAttack{6.0f, 9.0f};  // drawn once per enemy
+    Objects::RangeValue m_FirstDelayToShoot{0.8f, 1.4f}; // drawn once per enemy
+    std::int32_t m_FireRate = 40;                        // shots per minute
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("BulletVelocity", BulletVelocity);
+        io_Reflector.Field("AutoAim", AutoAim);
+        io_Reflector.Field("m_DistanceToAttack", m_DistanceToAttack);
+        io_Reflector.Field("m_FirstDelayToShoot", m_FirstDelayToShoot);
+        io_Reflector.Field("m_FireRate", m_FireRate);
+    }
 };
 
 struct CharactersData

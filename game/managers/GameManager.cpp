@@ -11,6 +11,7 @@
 #include "game/managers/TimeScaleManager.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
+#include "game/ui/CanvasFade.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -30,6 +31,7 @@ void GameManager::TemplatesData::Reflect(Engine::Reflector& io_Reflector)
 void GameManager::Reflect(Engine::Reflector& io_Reflector)
 {
     GameManagerBase::Reflect(io_Reflector);
+    io_Reflector.Field("m_CanvasFade", m_CanvasFade);
     io_Reflector.Field("m_PlayerTemplates", m_PlayerTemplates);
 }
 
@@ -213,7 +215,22 @@ void GameManager::LevelContinue()
 
 void GameManager::ResetGame()
 {
-    // The screen cover closes first once the interface has one; without it the restart runs at once.
+    UI::CanvasFade* const fade = m_CanvasFade.Get();
+    if (fade == nullptr)
+    {
+        startRestart();
+        return;
+    }
+    fade->Fade(1.0f,
+               [self = Engine::Ref<GameManager>(this)]
+               {
+                   if (GameManager* const manager = self.Get())
+                       manager->startRestart();
+               });
+}
+
+void GameManager::startRestart()
+{
     StopAllRoutines();
     StartRoutine(restartRoutine());
 }

@@ -2,7 +2,8 @@
 // The game half of the game manager. On top of the framework's state machine it keeps a finer
 // state that decides, from the deaths of characters and targets, when the running level is won or
 // lost; it re-spawns the player at the last cleared control point on a continue, and restarts the
-// game one frame after a restart is asked for (behind the screen cover, once the cover exists).
+// game behind the screen cover: the cover closes, one frame later the level is rebuilt, and the
+// cover opens again on the game reset.
 // Reached as GameManager::Instance() or Managers::Instance()->GameManager.
 
 #include "engine/assets/EnumNames.h"
@@ -24,6 +25,11 @@ class Reflector;
 namespace Lumo::Game::Objects
 {
 class Path;
+}
+
+namespace Lumo::Game::UI
+{
+class CanvasFade;
 }
 
 namespace Lumo::Game::Managers
@@ -80,8 +86,9 @@ public:
 
     void LevelContinue() override;
     void LevelFailed() override;
-    // The restart every button uses: one frame later (after the cover closes, once there is one)
-    // time, tweens and configuration are reset and the base reset raises OnGameReset and OnLevelLoaded.
+    // The restart every button uses: once the screen cover has closed (at once without a cover),
+    // one frame later time, tweens and configuration are reset and the base reset raises
+    // OnGameReset and OnLevelLoaded.
     void ResetGame() override;
 
     void Reflect(Engine::Reflector& io_Reflector);
@@ -107,8 +114,10 @@ private:
                               const Characters::CharacterBase::DamageData& i_DamageData);
     // Spawns the player at the last cleared control point (or its start) under the level root.
     void respawnPlayer();
+    void startRestart();
     Engine::Routine restartRoutine();
 
+    Engine::Ref<UI::CanvasFade> m_CanvasFade; // may be empty
     TemplatesData m_PlayerTemplates;
     eExtraGameState m_ExtraGameState = eExtraGameState::Idle;
 };

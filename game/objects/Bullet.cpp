@@ -6,9 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/TweenManager.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/eTags.h"
 #include "game/managers/LevelSpawner.h"
+
+#include <algorithm>
 
 namespace Lumo::Game::Objects
 {
@@ -29,6 +32,28 @@ void Bullet::Explosion()
         impact->SetActive(true);
     }
     GetGameObject().SetActive(false);
+    destroyWhenLifetimeEnds();
+}
+
+void Bullet::destroyWhenLifetimeEnds()
+{
+    if (!m_AutoDestroy)
+        return;
+    const double left = AutoDestroyDelay - (Engine::Time::GameTime() - m_SpawnTime);
+    const Engine::Ref<Engine::GameObject> self = &GetGameObject();
+    Engine::Tweens()
+        .DelayedCall(static_cast<float>(std::max(left, 0.0)),
+                     [self]
+                     {
+                         if (Engine::GameObject* const object = self.Get())
+                             object->GetScene().Destroy(*object);
+                     })
+        .SetTarget(GetGameObject());
+}
+
+void Bullet::Awake()
+{
+    m_SpawnTime = Engine::Time::GameTime();
 }
 
 void Bullet::Start()

@@ -33,8 +33,14 @@ public:
     int Damage() const { return m_Damage; }
     // Still flying: it has not hit a character or the ground yet.
     bool IsWork() const { return m_IsWork; }
+    float Velocity() const { return m_Velocity; }
+    Characters::CharacterBase::eTypeCharacter CharacterType() const { return m_CharacterType; }
+    bool IsCanShootToGround() const { return m_IsCanShootToGround; }
+    // The muzzle flash, which the firing weapon keeps with the gun.
+    Engine::GameObject* GetMuzzle() const { return Muzzle.Get(); }
 
-    // Bursts the bullet: impact effect under the level root, bullet switched off.
+    // Bursts the bullet: impact effect under the level root, bullet switched off. A switched-off
+    // bullet is still removed when its lifetime ends.
     void Explosion();
 
     virtual bool SoundHitWork() const { return false; }
@@ -44,6 +50,7 @@ public:
     void Reflect(Engine::Reflector& io_Reflector);
 
 protected:
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter(Engine::Collider& i_Other) override;
@@ -61,7 +68,12 @@ protected:
     bool m_IsCanShootToGround = true;
 
 private:
+    double m_SpawnTime = 0.0; // game time of the spawn (Awake), which may come a step before Start
+
     Engine::Routine autoDestroy();
+    // The routine stops with the switched-off bullet, so a burst one leaves its removal to a
+    // delayed call that outlives the deactivation.
+    void destroyWhenLifetimeEnds();
     // True when the contact was a character this bullet may hurt (and was hurt).
     bool hitCharacter(Engine::Collider& i_Other);
     bool hitGround(Engine::Collider& i_Other);

@@ -598,5 +598,23 @@ TEST_F(AnimatorTest, RebindAfterASkinSwapKeepsTheMotion)
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 2.0f);
 }
 
+TEST_F(AnimatorTest, RebindInTheFrameOfASkinSwapSkipsTheOutgoingSkin)
+{
+    // The outgoing skin is destroyed the usual, deferred way and still hangs in the tree, ahead of
+    // the new one, when the animator rebinds in the same frame.
+    GameObject& oldSkin = m_Scene.CreateGameObject("Skin", &m_Character.GetTransform());
+    m_Scene.CreateGameObject("Neck", &oldSkin.GetTransform());
+    m_Clips.Add("tilt", ClipFromText("bone Neck\nrotation 0 0 30 0\n"));
+    Animator& animator = Make("layer Base\nstate Tilt\nclip tilt\n");
+    animator.Advance(0.1f);
+
+    m_Scene.Destroy(oldSkin);
+    GameObject& newSkin = m_Scene.CreateGameObject("Skin", &m_Character.GetTransform());
+    Transform& newNeck = m_Scene.CreateGameObject("Neck", &newSkin.GetTransform()).GetTransform();
+    animator.Rebind();
+    animator.Advance(0.1f);
+    EXPECT_NEAR(LocalYaw(newNeck), 30.0f, 1e-3f);
+}
+
 } // namespace
 } // namespace Lumo::Engine::Tests

@@ -82,6 +82,8 @@ class TestEnemy : public Characters::CharacterEnemyBase
 public:
     std::vector<CharacterBase*> Activations;
 
+    void SetSkin(Characters::SkinBase& i_Skin) { m_Skin = &i_Skin; }
+
     void ActivateAI(CharacterBase* i_Character) override
     {
         CharacterEnemyBase::ActivateAI(i_Character);

@@ -121,7 +121,16 @@ protected:
         if (spawnerAt != std::string::npos)
             scene.insert(spawnerAt + spawner.size(),
                          R"(, "m_Templates": {"StartBack": "templates/StartBack.json"})");
+        // These tests follow the restart without the screen cover (one frame later); the cover's
+        // timing around a restart is tested with the interface (tests/game/ui).
+        const std::string cover = R"(, "m_CanvasFade": "#cover")";
+        if (const std::size_t coverAt = scene.find(cover); coverAt != std::string::npos)
+            scene.erase(coverAt, cover.size());
         Write("scenes/main.json", scene);
+        // The interface in the scene draws the repository's sprites.
+        for (const char* folder : {"sprites", "textures"})
+            std::filesystem::copy(RepositoryAssets() / folder, m_Assets->Path() / folder,
+                                  std::filesystem::copy_options::recursive);
         Write("templates/TestPlayer.json", PlayerTemplate);
         Write("templates/StartBack.json", R"({"name": "StartBack"})");
         Write("levels/Test.json", StandardLevel);

@@ -1,0 +1,98 @@
+#pragma once
+// The command-line grammar the `lumo` subcommands share: options "--name value" or "--name=value",
+// each at most once, and flags without a value. Each subcommand lists its options in a table of
+// parsers that write into its own options record; the value parsers of common options (level,
+// seed, seconds, pixel sizes) live here so that every subcommand words its errors alike.
+
+#include <charconv>
+#include <cstdint>
+#include <fmt/format.h>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Lumo::App::Sim
+{
+
+// A problem with the command line, in one sentence; nothing when all is well.
+using CommandLineProblem = std::optional<std::string>;
+
+template <typename Options> struct OptionTable
+{
+    using ValueParser = std::function<CommandLineProblem(std::string_view, Options&)>;
+
+    std::map<std::string_view, bool Options::*> Flags;
+    std::map<std::string_view, ValueParser> Values;
+};
+
+// The whole text must be the number.
+template <typename T> bool ParseNumber(const std::string_view i_Text, T& o_Value)
+{
+    const char* const end = i_Text.data() + i_Text.size();
+    const auto [next, error] = std::from_chars(i_Text.data(), end, o_Value);
+    return error == std::errc{} && next == end;
+}
+
+// Reads every argument through the table; the first problem stops it.
+template <typename Options>
+CommandLineProblem ParseOptions(const std::span<const std::string_view> i_Arguments,
+                                const std::string_view i_Command, const OptionTable<Options>& i_Table,
+                                Options& io_Options)
+{
+    std::map<std::string_view, bool> seen;
+    for (std::size_t i = 0; i < i_Arguments.size(); ++i)
+    {
+        std::string_view option = i_Arguments[i];
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = option.find('=');
+            option.starts_with("--") && equals != std::string_view::npos)
+        {
+            value = option.substr(equals + 1);
+            option = option.substr(0, equals);
+        }
+        if (const auto flag = i_Table.Flags.find(option); flag != i_Table.Flags.end())
+        {
+            if (value)
+                return fmt::format("{} takes no value.", option);
+            io_Options.*(flag->second) = true;
+            continue;
+        }
+        const auto parser = i_Table.Values.find(option);
+        if (parser == i_Table.Values.end())
+            return fmt::format("'{}' is not an option of {}.", i_Arguments[i], i_Command);
+        if (seen[option])
+            return fmt::format("{} is given twice.", option);
+        seen[option] = true;
+        if (!value)
+        {
+            if (i + 1 == i_Arguments.size())
+                return fmt::format("{} needs a value.", option);
+            value = i_Arguments[++i];
+        }
+        if (value->empty())
+            return fmt::format("{} needs a value.", option);
+        if (CommandLineProblem problem = parser->second(*value, io_Options))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+// --level: a level number of at least 1.
+CommandLineProblem ParseLevelValue(std::string_view i_Value, std::optional<std::int32_t>& o_Level);
+// --seed: any 32-bit unsigned number.
+CommandLineProblem ParseSeedValue(std::string_view i_Value, std::uint32_t& o_Seed);
+// A finite number of seconds of at least 0, for the option named.
+CommandLineProblem ParseSecondsValue(std::string_view i_Option, std::string_view i_Value, double& o_Seconds);
+
+// Sides of a picture or window that the commands accept: large enough to show the interface,
+// small enough for any OpenGL 3.3 implementation's framebuffers.
+inline constexpr int MinimumPixelSide = 16;
+inline constexpr int MaximumPixelSide = 8192;
+// "WIDTHxHEIGHT" in pixels ("540x960"), each side within the limits above, for the option named.
+CommandLineProblem ParsePixelSize(std::string_view i_Option, std::string_view i_Value, glm::ivec2& o_Size);
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,45 @@
+#pragma once
+// The crosshair-aiming surface: a press shows the crosshair, a release hides it (unless it is
+// configured to stay), and the finger's motion moves it by the same distance on screen, relative
+// to where it was (not to where the finger is), kept inside the aim area. The player character
+// aims at the world point under the crosshair.
+
+#include "engine/core/Ref.h"
+#include "game/input/ButtonInputBase.h"
+
+namespace Lumo::Engine
+{
+class Canvas;
+class RectTransform;
+} // namespace Lumo::Engine
+
+namespace Lumo::Game::UI
+{
+
+class Crosshair;
+
+class ButtonInputCrosshair : public ButtonInputBase
+{
+public:
+    eInputType InputType() const override { return eInputType::Crosshair; }
+
+    void Reflect(Engine::Reflector& io_Reflector);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void pointerDown(glm::vec2 i_Position) override;
+    void pointerUp() override;
+
+    Engine::Ref<Crosshair> m_CrosshairIcon;
+    Engine::Ref<Engine::RectTransform> m_Self;
+    Engine::Ref<Engine::RectTransform> m_AimArea; // bounds the crosshair's anchored position
+    Engine::Ref<Engine::Canvas> m_Canvas;         // found on first need
+    Engine::Ref<Engine::RectTransform> m_CanvasRect;
+
+private:
+    void findCanvas();
+    void moveCrosshair(glm::vec2 i_PointerDelta);
+};
+
+} // namespace Lumo::Game::UI

@@ -1,0 +1,338 @@
+#include "app/sim/SimSession.h"
+#include "app/sim/TemporaryFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/GameManagerBase.h"
+#include "game/data/GameConfig.h"
+#include "game/input/ButtonInputBase.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/LevelSpawner.h"
+#include "game/ui/CanvasFade.h"
+#include "tests/game/input/InputTestScene.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <memory>
+#include <optional>
+
+namespace Lumo::Game::UI::Tests
+{
+namespace
+{
+
+using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
+using ::testing::ElementsAre;
+
+const std::filesystem::path& RepositoryAssets()
+{
+    static const std::filesystem::path s_Path =
+        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    return s_Path;
+}
+
+// The repository's persistent scene booted headless on a screen of chosen size, with the restart
+// fade's settings chosen by the test (set before the first frame).
+class InterfaceSceneTest : public ::testing::Test
+{
+protected:
+    ~InterfaceSceneTest() override
+    {
+        GameManagerBase::OnGameReset.RemoveAll(this);
+        m_Session.reset();
+        Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+    }
+
+    void Boot(int i_Width, int i_Height, float i_FadeTime = 0.25f, float i_FadeAlpha = 1.0f)
+    {
+        Engine::Screen::SetSize(i_Width, i_Height);
+        std::string problem;
+        m_Data.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-interface-data", problem)));
+        App::Sim::SimSetup setup;
+        setup.AssetsFolder = RepositoryAssets();
+        setup.DataFolder = m_Data->Path();
+        m_Session = App::Sim::SimSession::Boot(std::move(setup), problem);
+        ASSERT_NE(m_Session, nullptr) << problem;
+        OrvaneSDKSlim::FadeData& fade = Data::GameConfig::Instance()->FadeData;
+        fade.Time = i_FadeTime;
+        fade.Alpha = i_FadeAlpha;
+        GameManagerBase::OnGameReset.Add(this,
+                                         [this] { m_Story.push_back(fmt::format("reset {}", Cover().a)); });
+    }
+
+    // Frames, each followed by the canvas layout a renderer's draw list would make.
+    void Run(int i_Frames = 1)
+    {
+        std::string problem;
+        for (int i = 0; i < i_Frames; ++i)
+        {
+            ASSERT_TRUE(m_Session->RunFrame(problem)) << problem;
+            m_Session->Canvases().Refresh();
+        }
+    }
+    // Runs until the cover is switched off (at most five seconds).
+    void RunUntilOpen()
+    {
+        for (int i = 0; i < 300 && CoverObject().ActiveSelf(); ++i)
+            Run();
+        ASSERT_FALSE(CoverObject().ActiveSelf());
+    }
+
+    Engine::GameObject& Object(std::string_view i_Path) const
+    {
+        Engine::GameObject* const found = m_Session->GetScene().Find(i_Path);
+        EXPECT_NE(found, nullptr) << i_Path;
+        return *found;
+    }
+    // A child of the interface canvas, switched off or not.
+    Engine::GameObject& Element(std::string_view i_Name) const
+    {
+        Engine::Transform* const found = Object("InterfaceCanvas").GetTransform().Find(i_Name);
+        EXPECT_NE(found, nullptr) << i_Name;
+        return found->GetGameObject();
+    }
+    // Also finds the cover when it is switched off.
+    Engine::GameObject& CoverObject() const
+    {
+        return m_Session->GetScene().FindObjectOfType<CanvasFade>(true)->GetGameObject();
+    }
+    CanvasFade& Fade() const { return *CoverObject().GetComponent<CanvasFade>(); }
+    Engine::Color Cover() const { return CoverObject().GetComponent<Engine::Image>()->GetColor(); }
+    Engine::UiRect Bounds(std::string_view i_Path) const
+    {
+        return Object(i_Path).GetComponent<Engine::RectTransform>()->ScreenBounds();
+    }
+
+    std::optional<App::Sim::TemporaryFolder> m_Data;
+    std::unique_ptr<App::Sim::SimSession> m_Session;
+    std::vector<std::string> m_Story;
+};
+
+struct ScreenCase
+{
+    const char* Name;
+    int Width;
+    int Height;
+    float Match;
+};
+
+class InterfaceLayoutTest : public InterfaceSceneTest, public ::testing::WithParamInterface<ScreenCase>
+{
+};
+
+// The surfaces and the cover fill the screen, the crosshair sits in its middle at its configured
+// size in canvas units, and the canvas matches width or height by the screen's shape.
+TEST_P(InterfaceLayoutTest, FitsTheScreen)
+{
+    const ScreenCase& c = GetParam();
+    Boot(c.Width, c.Height);
+    Run(2);
+    const Engine::CanvasScaler& scaler = *Object("InterfaceCanvas").GetComponent<Engine::CanvasScaler>();
+    EXPECT_NEAR(scaler.MatchWidthOrHeight(), c.Match, 1e-3f);
+
+    const glm::vec2 screen(c.Width, c.Height);
+    const Engine::UiRect full{glm::vec2(0.0f), screen};
+    for (Engine::GameObject* const surface :
+         {&Element("DragInput"), &Element("CrosshairInput"), &CoverObject()})
+    {
+        const Engine::UiRect bounds = surface->GetComponent<Engine::RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(bounds.Position.x, 0.0f, 1e-2f) << surface->Name();
+        EXPECT_NEAR(bounds.Position.y, 0.0f, 1e-2f) << surface->Name();
+        EXPECT_NEAR(bounds.Size.x, full.Size.x, 1e-2f) << surface->Name();
+        EXPECT_NEAR(bounds.Size.y, full.Size.y, 1e-2f) << surface->Name();
+    }
+    const float scale = scaler.ScaleFor(screen);
+    const Engine::UiRect crosshair = Bounds("InterfaceCanvas/Crosshair");
+    EXPECT_NEAR(crosshair.Center().x, screen.x * 0.5f, 1e-2f);
+    EXPECT_NEAR(crosshair.Center().y, screen.y * 0.5f, 1e-2f);
+    EXPECT_NEAR(crosshair.Size.x, 100.0f * scale, 1e-2f);
+    // The aim area stays inside the screen on every shape.
+    const Engine::UiRect area = Bounds("InterfaceCanvas/AimArea");
+    EXPECT_GE(area.Position.x, -1e-2f);
+    EXPECT_LE(area.Max().x, screen.x + 1e-2f);
+    EXPECT_LE(area.Max().y, screen.y + 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLayoutTest,
+                         ::testing::Values(ScreenCase{"Phone540x960", 540, 960, 0.5f},
+                                           ScreenCase{"Tall1080x2340", 1080, 2340, 0.0f},
+                                           ScreenCase{"Tablet1536x2048", 1536, 2048, 1.0f}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i_Info)
+                         { return std::string(i_Info.param.Name); });
+
+// Turning the device swaps width and height: the match is computed again on the next frame.
+TEST_F(InterfaceSceneTest, RotationRecomputesTheMatch)
+{
+    Boot(1080, 2340);
+    Run(2);
+    const Engine::CanvasScaler& scaler = *Object("InterfaceCanvas").GetComponent<Engine::CanvasScaler>();
+    EXPECT_NEAR(scaler.MatchWidthOrHeight(), 0.0f, 1e-3f);
+    Engine::Screen::SetSize(2340, 1080);
+    Run();
+    EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 1.0f);
+}
+
+// At start the cover is fully opaque for three frames, then jumps to the closed opacity, opens
+// over the fade time and switches itself off.
+TEST_F(InterfaceSceneTest, CoverOpensThreeFramesAfterTheStart)
+{
+    Boot(540, 960, 0.25f, 0.8f);
+    Run(3);
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 1.0f);
+    Run();
+    EXPECT_LE(Cover().a, 0.8f);
+    EXPECT_GT(Cover().a, 0.5f);
+    Run(8);
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_LT(Cover().a, 0.6f);
+    Run(8);
+    EXPECT_FALSE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 0.0f);
+}
+
+// A restart closes the cover before anything is reset, rebuilds the level one frame after it is
+// closed, and opens the cover again once the new level is there.
+TEST_F(InterfaceSceneTest, RestartFadesAroundTheReset)
+{
+    Boot(540, 960, 0.25f, 1.0f);
+    RunUntilOpen();
+    const Managers::LevelObject* const before = Managers::LevelSpawner::Instance()->LevelObject();
+    ASSERT_NE(before, nullptr);
+    const Engine::ObjectHandle oldLevel = before->Handle();
+    Managers::GameManager::Instance()->ResetGame();
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 0.0f);
+    Run(8);
+    EXPECT_GT(Cover().a, 0.0f);
+    EXPECT_LT(Cover().a, 1.0f);
+    EXPECT_TRUE(m_Story.empty()); // nothing reset while the cover closes
+    Run(10);
+    ASSERT_THAT(m_Story, ElementsAre("reset 1"));
+    EXPECT_FALSE(Engine::Object::IsAlive(oldLevel));
+    EXPECT_NE(Managers::LevelSpawner::Instance()->LevelObject(), nullptr);
+    // Closed until the reopen, a few frames after the reset.
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 1.0f);
+    RunUntilOpen();
+    EXPECT_FLOAT_EQ(Cover().a, 0.0f);
+}
+
+// Requests to close always close to the configured opacity, even above or below one half of it,
+// and always start from clear.
+TEST_F(InterfaceSceneTest, CloseGoesToTheConfiguredOpacity)
+{
+    struct Case
+    {
+        float Alpha;
+        float Request;
+    };
+    for (const Case c : {Case{0.6f, 0.8f}, Case{0.6f, 1.0f}, Case{0.4f, 1.0f}})
+    {
+        Boot(540, 960, 0.1f, c.Alpha);
+        RunUntilOpen();
+        int calls = 0;
+        Fade().Fade(c.Request, [&calls] { ++calls; });
+        EXPECT_FLOAT_EQ(Cover().a, 0.0f) << c.Alpha << " " << c.Request;
+        Run(12);
+        EXPECT_FLOAT_EQ(Cover().a, c.Alpha) << c.Alpha << " " << c.Request;
+        EXPECT_TRUE(CoverObject().ActiveSelf()) << c.Alpha << " " << c.Request;
+        EXPECT_EQ(calls, 1) << c.Alpha << " " << c.Request;
+        m_Session.reset();
+        GameManagerBase::OnGameReset.RemoveAll(this);
+    }
+}
+
+// An open request below one half starts from the closed cover and opens fully, whatever value
+// was asked for.
+TEST_F(InterfaceSceneTest, OpenGoesToClearAndHides)
+{
+    Boot(540, 960, 0.1f, 1.0f);
+    RunUntilOpen();
+    Fade().Fade(1.0f, {});
+    Run(12);
+    int calls = 0;
+    Fade().Fade(0.2f, [&calls] { ++calls; });
+    EXPECT_FLOAT_EQ(Cover().a, 1.0f);
+    RunUntilOpen();
+    EXPECT_FLOAT_EQ(Cover().a, 0.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+// Without a level template to uncover the cover stays closed, and opens once there is one.
+TEST_F(InterfaceSceneTest, OpenWaitsForALevelTemplate)
+{
+    Boot(540, 960, 0.1f, 1.0f);
+    RunUntilOpen();
+    Data::WorldsData& worlds = Data::GameConfig::Instance()->WorldsData;
+    const Data::WorldsData kept = worlds;
+    worlds = Data::WorldsData{};
+    Fade().Fade(0.0f, {});
+    Run(30);
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 1.0f);
+    worlds = kept;
+    RunUntilOpen();
+}
+
+// A new fade cancels the running one: only the newest callback runs, once.
+TEST_F(InterfaceSceneTest, NewFadeCancelsTheRunningOne)
+{
+    Boot(540, 960, 0.25f, 1.0f);
+    RunUntilOpen();
+    int first = 0;
+    int second = 0;
+    Fade().Fade(1.0f, [&first] { ++first; });
+    Run(5);
+    Fade().Fade(1.0f, [&second] { ++second; });
+    Run(30);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+// A reset while the cover is switched off reopens it at once, from the closed opacity.
+TEST_F(InterfaceSceneTest, ResetWithTheCoverOffReopensAtOnce)
+{
+    Boot(540, 960, 0.25f, 0.7f);
+    RunUntilOpen();
+    GameManagerBase::OnGameReset.Invoke();
+    EXPECT_TRUE(CoverObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(Cover().a, 0.7f);
+    RunUntilOpen();
+}
+
+// The surfaces of the real scene report a touch through the platform's pointer path, and
+// switching the input type mid-touch hands the finger to the crosshair surface.
+TEST_F(InterfaceSceneTest, SurfacesReportTouchesAndSwitchMidTouch)
+{
+    Boot(1080, 1920);
+    RunUntilOpen();
+    SurfaceEventRecorder events;
+    EXPECT_TRUE(Element("DragInput").ActiveSelf());
+    EXPECT_FALSE(Element("CrosshairInput").ActiveSelf());
+    Engine::Input().InjectPointerDown({540, 960});
+    Run();
+    Engine::Input().InjectPointerMove({648, 1068});
+    Run();
+    Data::GameConfig::Instance()->InputData.SetInputType(Data::eInputType::Crosshair);
+    EXPECT_FALSE(Element("DragInput").ActiveSelf());
+    EXPECT_TRUE(Element("CrosshairInput").ActiveSelf());
+    Run();
+    Engine::Input().InjectPointerMove({700, 1068});
+    Run();
+    Engine::Input().InjectPointerUp({700, 1068});
+    Run(2);
+    EXPECT_THAT(events.Lines, ElementsAre("down 540 960", "drag -0.100 -0.100", "down 648 1068", "up"));
+    // The crosshair moved with the finger while the crosshair surface held it.
+    EXPECT_NEAR(
+        Object("InterfaceCanvas/Crosshair").GetComponent<Engine::RectTransform>()->AnchoredPosition().x,
+        52.0f, 1e-2f);
+}
+
+} // namespace
+} // namespace Lumo::Game::UI::Tests
