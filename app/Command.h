@@ -26,10 +26,14 @@ bool WantsHelp(Arguments i_Arguments);
 // Prints "lumo NAME: MESSAGE" on standard error and answers BadCommandLine.
 ExitCode BadCommandLine(std::string_view i_Command, std::string_view i_Message);
 
+ExitCode RunPlayCommand(Arguments i_Arguments);
+ExitCode RunShotCommand(Arguments i_Arguments);
 ExitCode RunSimCommand(Arguments i_Arguments);
 ExitCode RunPrefsCommand(Arguments i_Arguments);
 ExitCode RunValidateCommand(Arguments i_Arguments);
 
+extern const std::string_view PlayUsage;
+extern const std::string_view ShotUsage;
 extern const std::string_view SimUsage;
 extern const std::string_view PrefsUsage;
 extern const std::string_view ValidateUsage;

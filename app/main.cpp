@@ -14,7 +14,9 @@ namespace
 {
 
 const std::array s_Commands = {
+    Command{"play", "play the game in a window", PlayUsage, RunPlayCommand},
     Command{"sim", "boot the game headless and run it: frames, a script, a trace", SimUsage, RunSimCommand},
+    Command{"shot", "draw one moment of the game off-screen into a PNG picture", ShotUsage, RunShotCommand},
     Command{"prefs", "list, read and change the preferences store", PrefsUsage, RunPrefsCommand},
     Command{"validate", "check every asset of the game and the references between them", ValidateUsage,
             RunValidateCommand},

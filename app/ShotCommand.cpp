@@ -1,0 +1,45 @@
+// `lumo shot`: one frame of the game drawn off-screen into a PNG file. The run lives in app/sim
+// (ShotRun).
+
+#include "app/Command.h"
+#include "app/sim/ShotRun.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <string>
+#include <variant>
+
+namespace Lumo::App
+{
+
+const std::string_view ShotUsage =
+    "Usage: lumo shot [--level N | --level-file FILE] [--at SECONDS] [--script FILE] [--bot NAME]\n"
+    "                 [--size WxH] [--assets DIR] --out FILE.png\n\n"
+    "Boots the game (scenes/main.json) headless in a fresh temporary data folder, runs it at the\n"
+    "fixed frame time of 1/60 s to the given moment, draws that frame off-screen (no display needed)\n"
+    "and writes it as a PNG picture.\n\n"
+    "  --level N         start at level N instead of the first level\n"
+    "  --level-file FILE play the level template FILE (from outside the assets folder) as every level\n"
+    "  --at SECONDS      the moment of the picture, in seconds of the run (default 1.5: the level runs)\n"
+    "  --script FILE     play a script on the way, as 'lumo sim --script' does\n"
+    "  --bot NAME        let a bot play on the way (no bots are available yet)\n"
+    "  --size WxH        the picture's size in pixels (default 540x960)\n"
+    "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n"
+    "  --out FILE.png    where the picture goes; a picture already there is replaced only once the\n"
+    "                    new one is complete\n\n"
+    "Exits with 0 when the picture is written, 1 when the run or the picture fails, 2 for a bad\n"
+    "command line.\n";
+
+ExitCode RunShotCommand(Arguments i_Arguments)
+{
+    std::variant<Sim::ShotOptions, std::string> parsed = Sim::ParseShotArguments(i_Arguments);
+    if (const std::string* const problem = std::get_if<std::string>(&parsed))
+        return BadCommandLine("shot", *problem);
+    const Sim::ShotResult result = Sim::RunShot(std::get<Sim::ShotOptions>(parsed));
+    if (result.Outcome == Sim::ShotOutcome::Written)
+        return ExitCode::Success;
+    fmt::print(stderr, "lumo shot: {}\n", result.Problem);
+    return ExitCode::JobFailed;
+}
+
+} // namespace Lumo::App

@@ -1,0 +1,146 @@
+#include "app/sim/PlayRun.h"
+
+#include "app/sim/SimSession.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/UserDataFolder.h"
+#include "engine/platform/desktop/DesktopLoop.h"
+#include "engine/platform/desktop/GlWindow.h"
+#include "engine/platform/desktop/ProcessStart.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/gl/SceneRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "framework/core/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Lumo::App::Sim
+{
+
+namespace
+{
+bool HasDisplay()
+{
+    for (const char* const name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* const value = std::getenv(name); value != nullptr && *value != '\0')
+            return true;
+    return false;
+}
+
+// Where each start-up step ended, for --verbose: what costs the time to the first frame.
+class StartupTimer
+{
+public:
+    explicit StartupTimer(const std::function<void(std::string_view)>& i_Sink) : m_Sink(i_Sink) {}
+
+    void Mark(const std::string_view i_Step)
+    {
+        if (!m_Sink)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double, std::milli> step = now - m_Last;
+        m_Last = now;
+        const std::optional<double> sinceStart = Engine::SecondsSinceProcessStart();
+        m_Sink(sinceStart ? fmt::format("{}: {:.1f} ms ({:.0f} ms after the process started)", i_Step,
+                                        step.count(), *sinceStart * 1000.0)
+                          : fmt::format("{}: {:.1f} ms", i_Step, step.count()));
+    }
+
+private:
+    const std::function<void(std::string_view)>& m_Sink;
+    std::chrono::steady_clock::time_point m_Last = std::chrono::steady_clock::now();
+};
+
+PlayResult Failure(std::string i_Problem)
+{
+    return {PlayOutcome::Failed, std::move(i_Problem)};
+}
+} // namespace
+
+PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::string_view)>& i_Verbose)
+{
+    StartupTimer timer(i_Verbose);
+    if (!HasDisplay())
+        return {PlayOutcome::NoDisplay,
+                "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."};
+    SimSetup setup;
+    setup.AssetsFolder = i_Options.AssetsFolder;
+    setup.Level = i_Options.Level;
+    try
+    {
+        setup.DataFolder = i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();
+    }
+    catch (const std::runtime_error& failure)
+    {
+        return Failure(failure.what());
+    }
+
+    Engine::GlWindowOptions windowOptions;
+    windowOptions.Width = i_Options.Size.x;
+    windowOptions.Height = i_Options.Size.y;
+    windowOptions.Mode = Engine::GlWindowMode::Visible;
+    std::string problem;
+    const std::unique_ptr<Engine::GlWindow> window = Engine::GlWindow::Create(windowOptions, problem);
+    if (window == nullptr)
+        return Failure(std::move(problem));
+    timer.Mark("window and OpenGL context");
+    // The sound device, or silence with one warning on a machine without one; closed before the
+    // window takes SDL down.
+    Engine::AudioDevice::Open();
+    struct AudioCloser
+    {
+        ~AudioCloser() { Engine::AudioDevice::Close(); }
+    } const audioCloser;
+    timer.Mark("audio device");
+    // The loop gives the screen the window's drawable size and dpi, which the game reads as it boots.
+    Engine::DesktopLoop loop(*window, Engine::Input());
+
+    const std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
+    if (session == nullptr)
+        return Failure(std::move(problem));
+    timer.Mark("game booted");
+    Engine::SceneRenderer renderer(session->AssetsRoot());
+    timer.Mark("renderer");
+
+    // A paused game is silent, and may never come back (the player kills it from the task bar):
+    // flush the store now.
+    loop.PausedListeners().Add(session.get(),
+                               [&session](const bool i_Paused)
+                               {
+                                   Engine::AudioDevice::Pause(i_Paused);
+                                   if (i_Paused)
+                                       session->Prefs().Checkpoint();
+                               });
+    Engine::DesktopLoopCallbacks frame;
+    frame.Step = [&session, &problem](const float i_Seconds)
+    { return session->RunFrame(i_Seconds, problem); };
+    frame.Draw = [&session, &renderer](const glm::ivec2 i_Size)
+    { renderer.Render(session->GetScene(), i_Size, &session->Canvases().BuildDrawList()); };
+    std::int64_t presented = 0;
+    std::chrono::steady_clock::time_point firstPresent;
+    frame.Presented = [&timer, &presented, &firstPresent](const std::int64_t i_Frame)
+    {
+        presented = i_Frame;
+        if (i_Frame > 1)
+            return;
+        firstPresent = std::chrono::steady_clock::now();
+        timer.Mark("first frame presented");
+    };
+    const bool quit = loop.Run(frame);
+    if (i_Verbose && presented > 1)
+    {
+        const std::chrono::duration<double> running = std::chrono::steady_clock::now() - firstPresent;
+        i_Verbose(fmt::format("{} frames presented in {:.1f} s ({:.1f} per second)", presented,
+                              running.count(), static_cast<double>(presented - 1) / running.count()));
+    }
+    OrvaneSDKSlim::Application::SetQuitting(true);
+    session->Prefs().Checkpoint();
+    if (!quit)
+        return Failure(std::move(problem));
+    return {PlayOutcome::Quit, {}};
+}
+
+} // namespace Lumo::App::Sim

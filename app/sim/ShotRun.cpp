@@ -1,0 +1,95 @@
+#include "app/sim/ShotRun.h"
+
+#include "app/sim/SimSession.h"
+#include "app/sim/TemporaryFolder.h"
+#include "engine/platform/desktop/GlWindow.h"
+#include "engine/platform/desktop/ScreenshotFile.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/SceneRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+
+#include <fmt/format.h>
+
+namespace Lumo::App::Sim
+{
+
+namespace
+{
+// The picture's size is the screen's for the length of the shot; the caller's comes back after.
+class ScreenSizeScope
+{
+public:
+    explicit ScreenSizeScope(const glm::ivec2 i_Size)
+        : m_Previous(Engine::Screen::Width(), Engine::Screen::Height()), m_PreviousDpi(Engine::Screen::Dpi())
+    {
+        Engine::Screen::SetSize(i_Size.x, i_Size.y);
+        Engine::Screen::SetDpi(0.0f);
+    }
+    ScreenSizeScope(const ScreenSizeScope&) = delete;
+    ScreenSizeScope& operator=(const ScreenSizeScope&) = delete;
+    ~ScreenSizeScope()
+    {
+        Engine::Screen::SetSize(m_Previous.x, m_Previous.y);
+        Engine::Screen::SetDpi(m_PreviousDpi);
+    }
+
+private:
+    glm::ivec2 m_Previous;
+    float m_PreviousDpi;
+};
+
+ShotResult Failure(std::string i_Problem)
+{
+    return {ShotOutcome::Failed, std::move(i_Problem)};
+}
+} // namespace
+
+ShotResult RunShot(const ShotOptions& i_Options)
+{
+    if (std::optional<std::string> problem = Engine::ProblemWritingTo(i_Options.Out))
+        return Failure(std::move(*problem));
+    SimSetup setup;
+    setup.AssetsFolder = i_Options.AssetsFolder;
+    setup.Level = i_Options.Level;
+    setup.LevelFile = i_Options.LevelFile;
+    setup.FrameTime = i_Options.FrameTime;
+    std::string problem;
+    if (i_Options.Script)
+    {
+        std::optional<SimScript> script = LoadSimScriptForRun(*i_Options.Script, problem);
+        if (!script)
+            return Failure(std::move(problem));
+        setup.Script = std::move(*script);
+    }
+    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-shot-data", problem);
+    if (!data)
+        return Failure(std::move(problem));
+    setup.DataFolder = data->Path();
+
+    const ScreenSizeScope screen(i_Options.Size);
+    Engine::GlWindowOptions windowOptions;
+    windowOptions.Width = i_Options.Size.x;
+    windowOptions.Height = i_Options.Size.y;
+    windowOptions.Mode = Engine::GlWindowMode::Offscreen;
+    windowOptions.Resizable = false;
+    windowOptions.VSync = false;
+    const std::unique_ptr<Engine::GlWindow> window = Engine::GlWindow::Create(windowOptions, problem);
+    if (window == nullptr)
+        return {ShotOutcome::NoOffscreenSurface,
+                fmt::format("no off-screen picture can be drawn here: {}", problem)};
+
+    const std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
+    if (session == nullptr || !session->RunFrames(i_Options.FrameCount(), problem))
+        return Failure(std::move(problem));
+
+    window->MakeCurrent();
+    Engine::SceneRenderer renderer(session->AssetsRoot());
+    const glm::ivec2 size = window->DrawableSize();
+    renderer.Render(session->GetScene(), size, &session->Canvases().BuildDrawList());
+    const Engine::RgbaImage picture{size.x, size.y, renderer.ReadPixels(size)};
+    if (!Engine::WriteScreenshot(i_Options.Out, picture, problem))
+        return Failure(std::move(problem));
+    return {ShotOutcome::Written, {}};
+}
+
+} // namespace Lumo::App::Sim

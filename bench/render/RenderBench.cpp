@@ -1,0 +1,106 @@
+// Frame time of the OpenGL renderer on a busy portrait street (a few hundred boxes and characters,
+// sun and shadows, fog, glass, sparks and an interface) at 540x960 in an offscreen window.
+// `bench_render_gl --shot=street.png` writes the picture instead of measuring.
+
+#include "bench/render/StreetScene.h"
+#include "engine/core/Log.h"
+#include "engine/platform/desktop/GlWindow.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/PngFile.h"
+#include "engine/render/gl/SceneRenderer.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <epoxy/gl.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace
+{
+using namespace Lumo::Engine;
+
+constexpr glm::ivec2 ScreenSize{540, 960};
+
+std::unique_ptr<GlWindow> OpenWindow(std::string& o_Problem)
+{
+    Screen::SetSize(ScreenSize.x, ScreenSize.y);
+    return GlWindow::Create({ScreenSize.x, ScreenSize.y, "bench", GlWindowMode::Offscreen, false, false},
+                            o_Problem);
+}
+
+void BM_RenderBusyStreet(benchmark::State& state)
+{
+    std::string problem;
+    const auto window = OpenWindow(problem);
+    if (window == nullptr)
+    {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    const bool withInterface = state.range(0) != 0;
+    Bench::StreetScene street(ScreenSize);
+    street.SetShadows(state.range(1) != 0);
+    SceneRenderer renderer(std::filesystem::current_path());
+    for (auto _ : state)
+    {
+        renderer.Render(street.GetScene(), ScreenSize, withInterface ? &street.Interface() : nullptr);
+        // Without waiting, the loop would time command submission rather than drawing.
+        glFinish();
+    }
+    const RenderStats& stats = renderer.LastFrameStats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["renderers"] = static_cast<double>(street.MeshRendererCount());
+    state.counters["visible"] = stats.MeshRenderers;
+    state.counters["draws"] = stats.DrawCalls;
+    state.counters["casters"] = stats.ShadowCasters;
+    state.counters["materials"] = stats.MaterialChanges;
+    state.counters["triangles"] = stats.Triangles;
+}
+BENCHMARK(BM_RenderBusyStreet)
+    ->ArgNames({"interface", "shadows"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
+
+int WriteShot(const std::filesystem::path& i_File)
+{
+    std::string problem;
+    const auto window = OpenWindow(problem);
+    if (window == nullptr)
+    {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    Bench::StreetScene street(ScreenSize);
+    SceneRenderer renderer(std::filesystem::current_path());
+    renderer.Render(street.GetScene(), ScreenSize, &street.Interface());
+    const RgbaImage image{ScreenSize.x, ScreenSize.y, renderer.ReadPixels(ScreenSize)};
+    if (!PngFile::Write(i_File, image, problem))
+    {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    constexpr std::string_view shot = "--shot=";
+    for (int i = 1; i < argc; ++i)
+        if (const std::string_view argument = argv[i]; argument.starts_with(shot))
+            return WriteShot(std::filesystem::path(argument.substr(shot.size())));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

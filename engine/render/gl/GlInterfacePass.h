@@ -1,0 +1,50 @@
+#pragma once
+// Draws the interface's draw list over the whole framebuffer: quads in screen pixels of the list's
+// screen size (scaled to the framebuffer when they differ), one call per batch under its scissor
+// rectangle, alpha-blended, no depth, no face culling.
+
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/GlProgram.h"
+
+#include <array>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace Lumo::Engine
+{
+
+class GlTextureCache;
+class UiDrawList;
+struct RenderStats;
+
+class GlInterfacePass
+{
+public:
+    GlInterfacePass();
+
+    void Draw(const UiDrawList& i_List, glm::ivec2 i_FramebufferSize, GlTextureCache& io_Textures,
+              RenderStats& io_Stats);
+
+private:
+    struct Vertex
+    {
+        glm::vec2 Position;
+        glm::vec2 Uv;
+        std::array<float, 4> Color;
+        float Desaturation;
+    };
+
+    void EnsureIndices(std::size_t i_QuadCount);
+
+    GlProgram m_Program;
+    GLint m_ScreenSize;
+    GlVertexArray m_VertexArray;
+    GlBuffer m_Vertices;
+    GlBuffer m_Indices;
+    GlSampler m_Clamped; // images repeat on meshes, but an interface image must not bleed its far edge
+    std::size_t m_IndexQuads = 0;
+    std::vector<Vertex> m_Scratch;
+};
+
+} // namespace Lumo::Engine

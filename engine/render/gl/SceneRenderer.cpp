@@ -1,0 +1,565 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EffectDrawList.h"
+#include "engine/render/EffectSource.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlEffectPass.h"
+#include "engine/render/gl/GlInstanceBuffer.h"
+#include "engine/render/gl/GlInterfacePass.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShadowMap.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/ShadowFit.h"
+#include "engine/render/gl/ViewFrustum.h"
+#include "engine/ui/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+#include <tuple>
+#include <typeinfo>
+
+namespace Lumo::Engine
+{
+
+namespace
+{
+
+constexpr int ShadowResolution = 768;
+// How far from the camera shadows are drawn: a street's width ahead; beyond it fog takes over.
+constexpr float ShadowDistance = 40.0f;
+// How far behind the view towards the sun casters are still caught.
+constexpr float ShadowCasterReach = 40.0f;
+
+struct PixelRect
+{
+    GLint X = 0;
+    GLint Y = 0;
+    GLsizei Width = 0;
+    GLsizei Height = 0;
+};
+
+PixelRect CameraPixels(const Camera& i_Camera, glm::ivec2 i_Framebuffer)
+{
+    const ViewportRect rect = i_Camera.Rect();
+    const glm::vec2 size(i_Framebuffer);
+    const auto edge = [](float i_Fraction, float i_Size)
+    { return static_cast<GLint>(std::lround(std::clamp(i_Fraction, 0.0f, 1.0f) * i_Size)); };
+    const GLint x0 = edge(rect.X, size.x);
+    const GLint y0 = edge(rect.Y, size.y);
+    const GLint x1 = edge(rect.X + rect.Width, size.x);
+    const GLint y1 = edge(rect.Y + rect.Height, size.y);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+bool SeesLayer(const Camera& i_Camera, const GameObject& i_Object)
+{
+    const int layer = i_Object.Layer();
+    return layer >= 0 && layer < 32 && (i_Camera.CullingMask() & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
+} // namespace
+
+class SceneRenderer::Impl
+{
+public:
+    explicit Impl(std::filesystem::path i_AssetsRoot)
+        : m_Textures(std::move(i_AssetsRoot)),
+          m_Variants{LitVariant("lit meshes", ""), LitVariant("textured lit meshes", "#define TEXTURED\n"),
+                     LitVariant("shadowed lit meshes", "#define SHADOWED\n"),
+                     LitVariant("shadowed textured lit meshes", "#define TEXTURED\n#define SHADOWED\n")},
+          m_Depth("shadow depth", GlShaders::DepthVertex, GlShaders::DepthFragment),
+          m_DepthViewProjection(m_Depth.Uniform("u_LightViewProjection")), m_ShadowMap(ShadowResolution)
+    {
+    }
+
+    void Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize, const UiDrawList* i_Interface);
+
+    RenderStats m_Stats;
+    GlTextureCache m_Textures;
+    GlMeshCache m_Meshes;
+
+private:
+    static constexpr std::size_t TexturedBit = 1;
+    static constexpr std::size_t ShadowedBit = 2;
+
+    // One compiled form of the lit shader and where its uniforms live.
+    struct LitVariant
+    {
+        LitVariant(std::string_view i_Name, const char* i_Defines)
+            : Program(i_Name, GlShaders::LitVertex, GlShaders::LitFragment, i_Defines),
+              ViewProjection(Program.Uniform("u_ViewProjection")),
+              ShadowMatrix(Program.Uniform("u_ShadowMatrix")),
+              CameraPosition(Program.Uniform("u_CameraPosition")),
+              UvTransform(Program.Uniform("u_UvTransform")), Color(Program.Uniform("u_Color")),
+              ToLight(Program.Uniform("u_ToLight")), LightColor(Program.Uniform("u_LightColor")),
+              Ambient(Program.Uniform("u_Ambient")), TwoSided(Program.Uniform("u_TwoSided")),
+              FogColor(Program.Uniform("u_FogColor")), Fog(Program.Uniform("u_Fog"))
+        {
+            if (!Program.IsValid())
+                return;
+            glUseProgram(Program.Name());
+            glUniform1i(Program.Uniform("u_Texture"), 0);
+            glUniform1i(Program.Uniform("u_ShadowMap"), 1);
+            glUseProgram(0);
+        }
+
+        GlProgram Program;
+        GLint ViewProjection;
+        GLint ShadowMatrix;
+        GLint CameraPosition;
+        GLint UvTransform;
+        GLint Color;
+        GLint ToLight;
+        GLint LightColor;
+        GLint Ambient;
+        GLint TwoSided;
+        GLint FogColor;
+        GLint Fog;
+    };
+    // What every lit draw of one camera shares.
+    struct CameraLighting
+    {
+        glm::mat4 ViewProjection{1.0f};
+        glm::mat4 ShadowMatrix{1.0f};
+        glm::vec3 Eye{0.0f};
+        glm::vec3 ToLight{0.0f, 1.0f, 0.0f};
+        glm::vec3 LightColor{0.0f};
+        glm::vec3 Ambient{0.0f};
+        GlFogParameters Fog;
+    };
+    struct Renderable
+    {
+        const MeshRenderer* Renderer = nullptr;
+        const GlMesh* Gpu = nullptr;
+        const Material* Surface = nullptr;
+        glm::mat4 Model{1.0f};
+        Bounds WorldBounds;
+        std::uint32_t Triangles = 0;
+    };
+    struct DrawItem
+    {
+        std::size_t Variant = 0;
+        GLuint Texture = 0; // zero when untextured
+        const Material* Surface = nullptr;
+        const GlMesh* Gpu = nullptr;
+        const Renderable* Source = nullptr;
+        float Distance = 0.0f;
+    };
+
+    static bool SameState(const DrawItem& i_A, const DrawItem& i_B)
+    {
+        return i_A.Variant == i_B.Variant && i_A.Texture == i_B.Texture && i_A.Surface == i_B.Surface &&
+               i_A.Gpu == i_B.Gpu;
+    }
+
+    void Gather(const Scene& i_Scene);
+    void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
+    bool DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, ShadowFit& o_Fit);
+    void DrawItems(const std::vector<DrawItem>& i_Items);
+    void UseVariant(const LitVariant& i_Variant);
+
+    std::array<LitVariant, 4> m_Variants;
+    CameraLighting m_Lighting;
+    bool m_TwoSided = false;
+    GlProgram m_Depth;
+    GLint m_DepthViewProjection = -1;
+    GlShadowMap m_ShadowMap;
+    GlInstanceBuffer m_Instances;
+    GlEffectPass m_EffectPass;
+    GlInterfacePass m_InterfacePass;
+    Material m_DefaultMaterial{"Default"};
+
+    // Per frame, kept to reuse their storage.
+    std::vector<const Camera*> m_Cameras;
+    std::vector<Renderable> m_Renderables;
+    std::vector<const Renderable*> m_Casters;
+    std::vector<const EffectSource*> m_EffectSources;
+    std::vector<const GameObject*> m_EffectObjects;
+    std::vector<DrawItem> m_Opaque;
+    std::vector<DrawItem> m_Transparent;
+    EffectDrawList m_Effects;
+    const Light* m_Light = nullptr;
+    RenderEnvironment m_Environment;
+};
+
+void SceneRenderer::Impl::Gather(const Scene& i_Scene)
+{
+    m_Cameras.clear();
+    m_Renderables.clear();
+    m_EffectSources.clear();
+    m_EffectObjects.clear();
+    for (Component* component : i_Scene.FindObjectsOfType<Component>())
+    {
+        if (!component->IsEnabled())
+            continue;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Camera))
+        {
+            m_Cameras.push_back(static_cast<const Camera*>(component));
+        }
+        else if (type == typeid(MeshRenderer))
+        {
+            const auto* renderer = static_cast<const MeshRenderer*>(component);
+            const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+            const std::shared_ptr<const Mesh> mesh = filter != nullptr ? filter->SharedMesh() : nullptr;
+            const GlMesh* gpu = m_Meshes.Get(mesh);
+            if (gpu == nullptr)
+                continue;
+            const std::shared_ptr<Material> material = renderer->SharedMaterial();
+            const glm::mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+            m_Renderables.push_back({renderer, gpu, material != nullptr ? material.get() : &m_DefaultMaterial,
+                                     model, mesh->GetBounds().Transformed(model),
+                                     static_cast<std::uint32_t>(mesh->TriangleCount())});
+        }
+        else if (const auto* source = dynamic_cast<const EffectSource*>(component))
+        {
+            m_EffectSources.push_back(source);
+            m_EffectObjects.push_back(&component->GetGameObject());
+        }
+    }
+    std::stable_sort(m_Cameras.begin(), m_Cameras.end(),
+                     [](const Camera* i_A, const Camera* i_B) { return i_A->Depth() < i_B->Depth(); });
+    m_Light = Light::Main(i_Scene);
+    m_Environment = RenderSettings::Current(i_Scene);
+}
+
+void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize,
+                                 const UiDrawList* i_Interface)
+{
+    m_Stats = {};
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    Gather(i_Scene);
+    for (const Camera* camera : m_Cameras)
+        RenderCamera(*camera, i_FramebufferSize, static_cast<GLuint>(target));
+    if (i_Interface != nullptr)
+        m_InterfacePass.Draw(*i_Interface, i_FramebufferSize, m_Textures, m_Stats);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(0);
+    m_Meshes.Sweep();
+    m_Textures.EndFrame();
+}
+
+bool SceneRenderer::Impl::DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, ShadowFit& o_Fit)
+{
+    if (!m_Depth.IsValid())
+        return false;
+    o_Fit =
+        ShadowFit::ForView(i_Camera, i_LightDirection, ShadowDistance, ShadowCasterReach, ShadowResolution);
+    const ViewFrustum lightVolume(o_Fit.LightViewProjection);
+    m_Casters.clear();
+    for (const Renderable& item : m_Renderables)
+        if (item.Renderer->CastsShadows() && !item.Surface->IsTransparent() &&
+            SeesLayer(i_Camera, item.Renderer->GetGameObject()) && lightVolume.Intersects(item.WorldBounds))
+            m_Casters.push_back(&item);
+    // Only depth is drawn, so casters sharing a mesh go in one call whatever their materials.
+    std::sort(m_Casters.begin(), m_Casters.end(),
+              [](const Renderable* i_A, const Renderable* i_B) { return i_A->Gpu < i_B->Gpu; });
+    m_Instances.Clear();
+    for (const Renderable* caster : m_Casters)
+        m_Instances.Add(caster->Model);
+    m_Instances.Upload();
+
+    m_ShadowMap.BeginDrawing();
+    glUseProgram(m_Depth.Name());
+    glUniformMatrix4fv(m_DepthViewProjection, 1, GL_FALSE, glm::value_ptr(o_Fit.LightViewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // Only faces turned away from the sun are stored: closed shapes cast the same shadow, the lit
+    // faces cannot shadow themselves, and the ground (which has no back) costs nothing here.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 2.0f);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (std::size_t first = 0; first < m_Casters.size();)
+    {
+        const GlMesh* gpu = m_Casters[first]->Gpu;
+        std::size_t end = first + 1;
+        while (end < m_Casters.size() && m_Casters[end]->Gpu == gpu)
+            ++end;
+        glBindVertexArray(gpu->VertexArray.Name());
+        m_Instances.BindFrom(first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        ++m_Stats.DrawCalls;
+        for (std::size_t i = first; i < end; ++i)
+            m_Stats.Triangles += m_Casters[i]->Triangles;
+        first = end;
+    }
+    m_Stats.ShadowCasters += static_cast<std::uint32_t>(m_Casters.size());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target)
+{
+    const PixelRect pixels = CameraPixels(i_Camera, i_FramebufferSize);
+    if (pixels.Width <= 0 || pixels.Height <= 0)
+        return;
+    const glm::mat4 viewProjection = i_Camera.ViewProjectionMatrix();
+    const ViewFrustum frustum(viewProjection);
+    const glm::vec3 eye = i_Camera.GetTransform().Position();
+
+    m_Opaque.clear();
+    m_Transparent.clear();
+    bool anyReceiver = false;
+    for (const Renderable& item : m_Renderables)
+    {
+        if (!SeesLayer(i_Camera, item.Renderer->GetGameObject()) || !frustum.Intersects(item.WorldBounds))
+            continue;
+        const Material& surface = *item.Surface;
+        const GLuint texture = surface.HasTexture() ? m_Textures.Image(surface.TexturePath()) : 0;
+        DrawItem draw{texture != 0 ? TexturedBit : 0,
+                      texture,
+                      item.Surface,
+                      item.Gpu,
+                      &item,
+                      glm::length(item.WorldBounds.Center - eye)};
+        // Past the shadow distance the map holds nothing, so the look-up is skipped.
+        const float nearest = glm::length(
+            glm::max(glm::abs(eye - item.WorldBounds.Center) - item.WorldBounds.Extents, glm::vec3(0.0f)));
+        if (item.Renderer->ReceivesShadows() && nearest < ShadowDistance)
+        {
+            draw.Variant |= ShadowedBit; // dropped again below if no shadow map is drawn
+            anyReceiver = anyReceiver || !surface.IsTransparent();
+        }
+        (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
+    }
+    m_Stats.MeshRenderers += static_cast<std::uint32_t>(m_Opaque.size() + m_Transparent.size());
+
+    const bool lit = m_Light != nullptr && m_Light->Intensity() > 0.0f;
+    const glm::vec3 lightDirection = m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
+    ShadowFit fit;
+    const bool shadowed =
+        lit && m_Light->CastsShadows() && anyReceiver && DrawShadowMap(i_Camera, lightDirection, fit);
+    if (!shadowed)
+    {
+        for (DrawItem& item : m_Opaque)
+            item.Variant &= ~ShadowedBit;
+        for (DrawItem& item : m_Transparent)
+            item.Variant &= ~ShadowedBit;
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, i_Target);
+    glViewport(pixels.X, pixels.Y, pixels.Width, pixels.Height);
+    glScissor(pixels.X, pixels.Y, pixels.Width, pixels.Height);
+    glEnable(GL_SCISSOR_TEST);
+    const Color background = i_Camera.BackgroundColor();
+    glDepthMask(GL_TRUE);
+    if (i_Camera.ClearFlags() == CameraClear::SolidColor)
+    {
+        // The picture is opaque whatever alpha the colour carries, so screenshots are too.
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    else if (i_Camera.ClearFlags() == CameraClear::DepthOnly)
+    {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const float fogRange = std::max(m_Environment.FogEnd - m_Environment.FogStart, 1e-4f);
+    const GlFogParameters fog{{background.r, background.g, background.b},
+                              {m_Environment.FogStart, 1.0f / fogRange, m_Environment.Fog ? 1.0f : 0.0f}};
+    if (!m_Opaque.empty() || !m_Transparent.empty())
+    {
+        m_Lighting.ViewProjection = viewProjection;
+        m_Lighting.ShadowMatrix = fit.ShadowMatrix;
+        m_Lighting.Eye = eye;
+        m_Lighting.ToLight = -glm::normalize(lightDirection);
+        const Color lightColor = lit ? m_Light->GetColor() : Color::Black();
+        m_Lighting.LightColor =
+            glm::vec3(lightColor.r, lightColor.g, lightColor.b) * (lit ? m_Light->Intensity() : 0.0f);
+        const Color ambient = m_Environment.AmbientColor;
+        m_Lighting.Ambient = {ambient.r, ambient.g, ambient.b};
+        m_Lighting.Fog = fog;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_ShadowMap.Texture());
+
+        // Program, then texture, then material, then mesh: neighbours share most state, and
+        // neighbours that share all of it are drawn as one instanced call, near pieces first so
+        // that the depth test spares the shading of what they hide.
+        std::sort(m_Opaque.begin(), m_Opaque.end(),
+                  [](const DrawItem& i_A, const DrawItem& i_B)
+                  {
+                      return std::tie(i_A.Variant, i_A.Texture, i_A.Surface, i_A.Gpu, i_A.Distance) <
+                             std::tie(i_B.Variant, i_B.Texture, i_B.Surface, i_B.Gpu, i_B.Distance);
+                  });
+        // Glass: far to near, blended over what is behind, seen from both sides, hiding nothing.
+        std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
+                         [](const DrawItem& i_A, const DrawItem& i_B)
+                         { return i_A.Distance > i_B.Distance; });
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        m_TwoSided = false;
+        DrawItems(m_Opaque);
+
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        m_TwoSided = true;
+        DrawItems(m_Transparent);
+        glDepthMask(GL_TRUE);
+    }
+
+    m_Effects.Clear();
+    for (std::size_t i = 0; i < m_EffectSources.size(); ++i)
+        if (SeesLayer(i_Camera, *m_EffectObjects[i]))
+            m_EffectSources[i]->AppendEffects(i_Camera, m_Effects);
+    glEnable(GL_DEPTH_TEST);
+    m_EffectPass.Draw(m_Effects, viewProjection, eye, fog, m_Textures, m_Stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
+{
+    const CameraLighting& lighting = m_Lighting;
+    glUseProgram(i_Variant.Program.Name());
+    glUniformMatrix4fv(i_Variant.ViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.ViewProjection));
+    glUniformMatrix4fv(i_Variant.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(lighting.ShadowMatrix));
+    glUniform3fv(i_Variant.CameraPosition, 1, glm::value_ptr(lighting.Eye));
+    glUniform3fv(i_Variant.ToLight, 1, glm::value_ptr(lighting.ToLight));
+    glUniform3fv(i_Variant.LightColor, 1, glm::value_ptr(lighting.LightColor));
+    glUniform3fv(i_Variant.Ambient, 1, glm::value_ptr(lighting.Ambient));
+    glUniform1f(i_Variant.TwoSided, m_TwoSided ? 1.0f : 0.0f);
+    glUniform3fv(i_Variant.FogColor, 1, glm::value_ptr(lighting.Fog.Color));
+    glUniform3fv(i_Variant.Fog, 1, glm::value_ptr(lighting.Fog.Packed));
+}
+
+void SceneRenderer::Impl::DrawItems(const std::vector<DrawItem>& i_Items)
+{
+    if (i_Items.empty())
+        return;
+    m_Instances.Clear();
+    for (const DrawItem& item : i_Items)
+        m_Instances.Add(item.Source->Model);
+    m_Instances.Upload();
+
+    const LitVariant* variant = nullptr;
+    const GlMesh* boundMesh = nullptr;
+    const Material* boundSurface = nullptr;
+    GLuint boundTexture = 0;
+    glActiveTexture(GL_TEXTURE0);
+    for (std::size_t first = 0; first < i_Items.size();)
+    {
+        const DrawItem& item = i_Items[first];
+        std::size_t end = first + 1;
+        std::uint32_t triangles = item.Source->Triangles;
+        while (end < i_Items.size() && SameState(i_Items[end], item))
+            triangles += i_Items[end++].Source->Triangles;
+        const LitVariant& wanted = m_Variants[item.Variant];
+        if (!wanted.Program.IsValid())
+        {
+            first = end;
+            continue;
+        }
+        if (&wanted != variant)
+        {
+            UseVariant(wanted);
+            variant = &wanted;
+            boundSurface = nullptr;
+        }
+        if (item.Surface != boundSurface || item.Texture != boundTexture)
+        {
+            const Material& surface = *item.Surface;
+            const Color color = surface.GetColor();
+            glUniform4f(variant->Color, color.r, color.g, color.b, color.a);
+            const glm::vec2 scale = surface.TextureScale();
+            const glm::vec2 offset = surface.TextureOffset();
+            glUniform4f(variant->UvTransform, scale.x, scale.y, offset.x, offset.y);
+            if (item.Texture != boundTexture && item.Texture != 0)
+                glBindTexture(GL_TEXTURE_2D, item.Texture);
+            boundSurface = item.Surface;
+            boundTexture = item.Texture;
+            ++m_Stats.MaterialChanges;
+        }
+        if (item.Gpu != boundMesh)
+        {
+            glBindVertexArray(item.Gpu->VertexArray.Name());
+            boundMesh = item.Gpu;
+            ++m_Stats.MeshChanges;
+        }
+        m_Instances.BindFrom(first);
+        glDrawElementsInstanced(GL_TRIANGLES, item.Gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        ++m_Stats.DrawCalls;
+        m_Stats.Triangles += triangles;
+        first = end;
+    }
+    glBindVertexArray(0);
+}
+
+SceneRenderer::SceneRenderer(std::filesystem::path i_AssetsRoot)
+    : m_Impl(std::make_unique<Impl>(std::move(i_AssetsRoot)))
+{
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize, const UiDrawList* i_Interface)
+{
+    m_Impl->Render(i_Scene, i_FramebufferSize, i_Interface);
+}
+
+std::vector<std::uint8_t> SceneRenderer::ReadPixels(glm::ivec2 i_Size) const
+{
+    const auto width = static_cast<std::size_t>(std::max(i_Size.x, 0));
+    const auto height = static_cast<std::size_t>(std::max(i_Size.y, 0));
+    std::vector<std::uint8_t> bottomUp(width * height * 4);
+    if (bottomUp.empty())
+        return bottomUp;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, i_Size.x, i_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    const std::size_t row = width * 4;
+    for (std::size_t y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row), row,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(y * row));
+    return topDown;
+}
+
+const RenderStats& SceneRenderer::LastFrameStats() const
+{
+    return m_Impl->m_Stats;
+}
+
+std::size_t SceneRenderer::CachedMeshCount() const
+{
+    return m_Impl->m_Meshes.Count();
+}
+
+std::size_t SceneRenderer::CachedImageCount() const
+{
+    return m_Impl->m_Textures.ImageCount();
+}
+
+} // namespace Lumo::Engine

@@ -1,0 +1,62 @@
+#include "engine/render/gl/PngFile.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Lumo::Engine::Tests
+{
+namespace
+{
+
+class PngFileTest : public ::testing::Test
+{
+protected:
+    PngFileTest()
+        : m_Folder(std::filesystem::temp_directory_path() /
+                   fmt::format("lumo-png-test-{}", ::testing::UnitTest::GetInstance()->random_seed()))
+    {
+        std::filesystem::create_directories(m_Folder);
+    }
+    ~PngFileTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(PngFileTest, WritesAndReadsBackEveryByteRowsFromTheTop)
+{
+    RgbaImage image{3, 2, {}};
+    for (int i = 0; i < 3 * 2 * 4; ++i)
+        image.Pixels.push_back(static_cast<std::uint8_t>(i * 10));
+    std::string problem;
+    ASSERT_TRUE(PngFile::Write(m_Folder / "a.png", image, problem)) << problem;
+    const auto back = PngFile::Read(m_Folder / "a.png", problem);
+    ASSERT_TRUE(back.has_value()) << problem;
+    EXPECT_EQ(back->Width, 3);
+    EXPECT_EQ(back->Height, 2);
+    EXPECT_EQ(back->Pixels, image.Pixels);
+}
+
+TEST_F(PngFileTest, BadFilesAndImagesAreRefusedWithTheReason)
+{
+    std::ofstream(m_Folder / "text.png") << "not a picture";
+    std::string problem;
+    EXPECT_FALSE(PngFile::Read(m_Folder / "none.png", problem).has_value());
+    EXPECT_EQ(problem, "no such file");
+    EXPECT_FALSE(PngFile::Read(m_Folder / "text.png", problem).has_value());
+    EXPECT_NE(problem.find("not a readable PNG"), std::string::npos) << problem;
+
+    EXPECT_FALSE(
+        PngFile::Write(m_Folder / "short.png", RgbaImage{2, 2, std::vector<std::uint8_t>(15)}, problem));
+    EXPECT_NE(problem.find("16 bytes"), std::string::npos) << problem;
+    EXPECT_FALSE(std::filesystem::exists(m_Folder / "short.png"));
+    EXPECT_FALSE(PngFile::Write(m_Folder / "no/such/folder/a.png", RgbaImage{1, 1, {1, 2, 3, 4}}, problem));
+    EXPECT_NE(problem.find("cannot be written"), std::string::npos) << problem;
+}
+
+} // namespace
+} // namespace Lumo::Engine::Tests
