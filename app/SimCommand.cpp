@@ -2,6 +2,7 @@
 // printing a trace of what happened. The run itself lives in app/sim, where tests drive it too.
 
 #include "app/Command.h"
+#include "app/sim/SimLevelRun.h"
 #include "app/sim/SimRun.h"
 
 #include <cstdio>
@@ -14,7 +15,9 @@ namespace Lumo::App
 
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
-    "                [--seed S] [--script FILE] [--trace] [--json] [--data-dir DIR] [--assets DIR]\n\n"
+    "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR] [--assets "
+    "DIR]\n"
+    "       lumo sim --levels A-B [--bot NAME] [--seed S] [--frame-time SECONDS] [--json] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -29,6 +32,11 @@ const std::string_view SimUsage =
     "                    (\"target\", \"amount\"), Kill (\"target\"), Press (\"target\": a button), Call\n"
     "                    (\"target\": LevelStarted, LevelCompleted, LevelContinue, ResetGame, ResetLevel,\n"
     "                    PauseGame or UnPauseGame - what the screens call)\n"
+    "  --bot NAME        let a bot play through the pointer input: aim (shoots the nearest awake\n"
+    "                    enemy it can see) or idle (never touches the screen)\n"
+    "  --levels A-B      play levels A to B one after the other with the bot (default aim), each from\n"
+    "                    a fresh start, and print one line per level: result (won, lost, timeout),\n"
+    "                    game seconds, real milliseconds, shots, hits, kills, deaths, continues used\n"
     "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
     "                    change, death, stored-key write and script action: frame, game time, what\n"
     "  --json            the same lines (and the closing summary) as JSON, one object per line\n"
@@ -44,6 +52,28 @@ ExitCode RunSimCommand(Arguments i_Arguments)
     if (const std::string* const problem = std::get_if<std::string>(&parsed))
         return BadCommandLine("sim", *problem);
     const Sim::SimOptions& options = std::get<Sim::SimOptions>(parsed);
+
+    if (options.Levels)
+    {
+        Sim::SimLevelRunSetup setup;
+        setup.AssetsFolder = options.AssetsFolder;
+        setup.FirstLevel = options.Levels->First;
+        setup.LastLevel = options.Levels->Last;
+        setup.Bot = options.Bot;
+        setup.Seed = options.Seed;
+        setup.FrameTime = options.FrameTime;
+        const Sim::SimLevelRunResult levels = Sim::RunLevels(setup);
+        for (const Sim::SimLevelResult& level : levels.Levels)
+            fmt::print("{}\n",
+                       options.Json ? Sim::FormatLevelResultJson(level) : Sim::FormatLevelResultText(level));
+        if (!levels.Succeeded)
+        {
+            std::fflush(stdout);
+            fmt::print(stderr, "lumo sim: {}\n", levels.Problem);
+            return ExitCode::JobFailed;
+        }
+        return ExitCode::Success;
+    }
 
     Sim::SimTracer::Sink trace;
     if (options.Json)

@@ -4,11 +4,13 @@
 #include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "game/cameras/GameCameraTypes.h"
 #include "game/characters/GameCharacterTypes.h"
 #include "game/data/GameDataTypes.h"
 #include "game/input/GameInputTypes.h"
 #include "game/managers/GameManagerTypes.h"
 #include "game/objects/GameObjectTypes.h"
+#include "game/scenery/GameSceneryTypes.h"
 #include "game/ui/GameUiTypes.h"
 
 namespace Lumo::App::Sim
@@ -23,6 +25,8 @@ void RegisterGameTypes()
     Game::Data::RegisterGameDataTypes();
     Game::Characters::RegisterGameCharacterTypes();
     Game::Objects::RegisterGameObjectTypes();
+    Game::Scenery::RegisterGameSceneryTypes();
+    Game::Cameras::RegisterGameCameraTypes();
     Game::Managers::RegisterGameManagerTypes();
     Game::UI::RegisterGameInputTypes();
     Game::UI::RegisterGameUiTypes();

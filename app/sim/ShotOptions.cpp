@@ -1,6 +1,7 @@
 #include "app/sim/ShotOptions.h"
 
 #include "app/sim/CommandLine.h"
+#include "app/sim/SimBot.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -11,9 +12,14 @@ namespace Lumo::App::Sim
 
 namespace
 {
-// Every name is refused until bots can play shots; the message lists the ones that exist.
-CommandLineProblem RefuseBot(const std::string_view i_Name)
+// An unknown name is refused with the list of the bots that exist.
+CommandLineProblem ParseBot(const std::string_view i_Name, std::string& o_Bot)
 {
+    if (SimBot::Create(i_Name) != nullptr)
+    {
+        o_Bot = std::string(i_Name);
+        return std::nullopt;
+    }
     const std::span<const std::string_view> bots = AvailableBots();
     return fmt::format("there is no bot named '{}' (available bots: {}).", i_Name,
                        bots.empty() ? std::string("none yet") : fmt::format("{}", fmt::join(bots, ", ")));
@@ -41,7 +47,8 @@ const OptionTable<ShotOptions>& Options()
                  io_Options.Script = std::filesystem::path(i_Value);
                  return std::nullopt;
              }},
-            {"--bot", [](const Value i_Value, ShotOptions&) { return RefuseBot(i_Value); }},
+            {"--bot",
+             [](const Value i_Value, ShotOptions& io_Options) { return ParseBot(i_Value, io_Options.Bot); }},
             {"--size", [](const Value i_Value, ShotOptions& io_Options)
              { return ParsePixelSize("--size", i_Value, io_Options.Size); }},
             {"--out",
@@ -68,7 +75,7 @@ std::int64_t ShotOptions::FrameCount() const
 
 std::span<const std::string_view> AvailableBots()
 {
-    return {};
+    return SimBot::Names();
 }
 
 std::variant<ShotOptions, std::string> ParseShotArguments(const std::span<const std::string_view> i_Arguments)

@@ -29,12 +29,13 @@ struct ShotOptions
     glm::ivec2 Size{540, 960};
     std::filesystem::path Out;
     float FrameTime = 1.0f / 60.0f;
+    std::string Bot; // plays on the way when set
 
     // The frames that bring the run to At (rounded up).
     std::int64_t FrameCount() const;
 };
 
-// The bots that can play a run; none exist yet.
+// The bots that can play a run.
 std::span<const std::string_view> AvailableBots();
 
 // The options, or the one-sentence problem with the command line.

@@ -1,5 +1,6 @@
 #include "app/sim/ShotRun.h"
 
+#include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/platform/desktop/GlWindow.h"
@@ -79,7 +80,8 @@ ShotResult RunShot(const ShotOptions& i_Options)
                 fmt::format("no off-screen picture can be drawn here: {}", problem)};
 
     const std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
-    if (session == nullptr || !session->RunFrames(i_Options.FrameCount(), problem))
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    if (session == nullptr || !RunFramesWithBot(*session, bot.get(), i_Options.FrameCount(), problem))
         return Failure(std::move(problem));
 
     window->MakeCurrent();

@@ -1,6 +1,7 @@
 #include "app/sim/SimRun.h"
 
 #include "app/sim/CommandLine.h"
+#include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/assets/EnumNames.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <functional>
 
 namespace Lumo::App::Sim
@@ -57,6 +59,31 @@ std::optional<std::string> ParseSeconds(const std::string_view i_Value, SimOptio
     return std::nullopt;
 }
 
+std::optional<std::string> ParseBot(const std::string_view i_Value, SimOptions& io_Options)
+{
+    if (SimBot::Create(i_Value) == nullptr)
+        return fmt::format("there is no bot named '{}' (available bots: {}).", i_Value,
+                           fmt::join(SimBot::Names(), ", "));
+    io_Options.Bot = std::string(i_Value);
+    return std::nullopt;
+}
+
+// "A-B" with 1 <= A <= B, or a single level "A".
+std::optional<std::string> ParseLevels(const std::string_view i_Value, SimOptions& io_Options)
+{
+    const std::size_t dash = i_Value.find('-');
+    const std::string_view first = i_Value.substr(0, dash);
+    const std::string_view last = dash == std::string_view::npos ? first : i_Value.substr(dash + 1);
+    SimOptions::LevelRange range;
+    if (!ParseNumber(first, range.First) || !ParseNumber(last, range.Last) || range.First < 1 ||
+        range.Last < range.First)
+        return fmt::format("--levels needs a range of levels like 1-3 (first at least 1, last not below it), "
+                           "not '{}'.",
+                           i_Value);
+    io_Options.Levels = range;
+    return std::nullopt;
+}
+
 ValueParser PathInto(std::optional<std::filesystem::path> SimOptions::*i_Field)
 {
     return [i_Field](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
@@ -80,6 +107,8 @@ const OptionTable<SimOptions>& Options()
             {"--seed", [](const std::string_view i_Value, SimOptions& io_Options)
              { return ParseSeedValue(i_Value, io_Options.Seed); }},
             {"--script", PathInto(&SimOptions::Script)},
+            {"--bot", ParseBot},
+            {"--levels", ParseLevels},
             {"--data-dir", PathInto(&SimOptions::DataFolder)},
             {"--assets",
              [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
@@ -110,6 +139,11 @@ std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const st
         return std::string("--frames and --seconds both say how long to run; give one of them.");
     if (options.Level && options.LevelFile)
         return std::string("--level and --level-file both choose the level; give one of them.");
+    if (options.Levels && (options.Level || options.LevelFile || options.Script))
+        return std::string(
+            "--levels plays its own levels with a bot; it takes no --level, --level-file or --script.");
+    if (options.Levels && options.Bot.empty())
+        options.Bot = "aim";
     return options;
 }
 
@@ -147,7 +181,8 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
         return result;
     const std::int64_t frames = i_Options.FrameCount();
     const auto start = std::chrono::steady_clock::now();
-    if (!session->RunFrames(frames, result.Problem))
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    if (!RunFramesWithBot(*session, bot.get(), frames, result.Problem))
         return result;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 

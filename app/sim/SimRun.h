@@ -32,6 +32,15 @@ struct SimOptions
     bool Json = false; // the trace (and the summary) as JSON lines
     // Where the preferences store lives; a fresh temporary folder, removed afterwards, when empty.
     std::optional<std::filesystem::path> DataFolder;
+    // A bot that plays through the pointer input (empty: none).
+    std::string Bot;
+    // Play these levels one after the other with the bot instead of one run of frames.
+    struct LevelRange
+    {
+        std::int32_t First = 1;
+        std::int32_t Last = 1;
+    };
+    std::optional<LevelRange> Levels;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

@@ -9,6 +9,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelSpawner.h"
+#include "game/objects/Gem.h"
 #include "game/objects/TargetBase.h"
 
 #include <fmt/format.h>
@@ -113,6 +114,13 @@ void SimTracer::subscribeDeaths()
         });
     TargetBase::DieListeners.Add(this, [this](TargetBase& i_Target, const TargetBase::DamageData&)
                                  { Emit(SimTraceLine::Death(i_Target.GetGameObject().Name(), "target")); });
+    // Nothing credits gems yet; the trace is where pick-ups show.
+    Game::Objects::Gem::PickupListeners.Add(
+        this,
+        [this](Game::Objects::Gem& i_Gem) {
+            Emit(SimTraceLine::Event("Pickup",
+                                     fmt::format("{} x{}", i_Gem.GetGameObject().Name(), i_Gem.Count())));
+        });
 }
 
 void SimTracer::subscribeStore()
@@ -139,6 +147,7 @@ void SimTracer::unsubscribe()
     GameManager::ExtraGameStateChangedListeners.RemoveAll(this);
     CharacterBase::DieListeners.RemoveAll(this);
     TargetBase::DieListeners.RemoveAll(this);
+    Game::Objects::Gem::PickupListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyWrittenListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyDeletedListeners.RemoveAll(this);
 }

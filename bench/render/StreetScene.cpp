@@ -128,16 +128,24 @@ void StreetScene::SetShadows(bool i_On)
         sun->SetCastsShadows(i_On);
 }
 
-void StreetScene::AddPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position,
-                           glm::vec3 i_Scale, float i_Yaw, Transform* i_Parent)
+MeshRenderer& StreetScene::AddPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position,
+                                    glm::vec3 i_Scale, float i_Yaw, Transform* i_Parent)
 {
     GameObject& object = m_Engine.GetScene().CreateGameObject(i_Name, i_Parent);
     object.GetTransform().SetLocalPosition(i_Position);
     object.GetTransform().SetLocalScale(i_Scale);
     object.GetTransform().SetLocalRotation(Math::Euler(0.0f, i_Yaw, 0.0f));
     object.AddComponent<MeshFilter>().SetSharedMesh(Meshes()[static_cast<std::size_t>(i_Mesh)]);
-    object.AddComponent<MeshRenderer>().SetSharedMaterial(Materials()[static_cast<std::size_t>(i_Material)]);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterial(Materials()[static_cast<std::size_t>(i_Material)]);
     ++m_MeshRenderers;
+    return renderer;
+}
+
+void StreetScene::AddFlatPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position,
+                               glm::vec3 i_Scale)
+{
+    AddPiece(i_Name, i_Mesh, i_Material, i_Position, i_Scale).SetCastsShadows(false);
 }
 
 void StreetScene::BuildWorld()
@@ -164,13 +172,15 @@ void StreetScene::BuildWorld()
     sun.GetTransform().SetRotation(Math::Euler(48.0f, -40.0f, 0.0f));
 
     const float length = 90.0f;
-    AddPiece("Road", GroundMesh, 0, {0, 0, length * 0.5f - 10.0f}, {7.0f, 1.0f, length});
-    AddPiece("Pavement", BoxMesh, 1, {-5.5f, 0.1f, length * 0.5f - 10.0f}, {4.0f, 0.2f, length});
-    AddPiece("Pavement", BoxMesh, 1, {5.5f, 0.1f, length * 0.5f - 10.0f}, {4.0f, 0.2f, length});
+    AddFlatPiece("Road", GroundMesh, 0, {0, 0, length * 0.5f - 10.0f}, {7.0f, 1.0f, length});
+    AddFlatPiece("Pavement", BoxMesh, 1, {-5.5f, 0.1f, length * 0.5f - 10.0f}, {4.0f, 0.2f, length});
+    AddFlatPiece("Pavement", BoxMesh, 1, {5.5f, 0.1f, length * 0.5f - 10.0f}, {4.0f, 0.2f, length});
     for (float z = -8.0f; z < length - 10.0f; z += 4.0f)
-        AddPiece("Marking", BoxMesh, 2, {0, 0.01f, z}, {0.18f, 0.02f, 1.8f});
+        AddFlatPiece("Marking", BoxMesh, 2, {0, 0.01f, z}, {0.18f, 0.02f, 1.8f});
 
-    // Buildings: blocks with a roof slab and a glass shop front on the ground floor.
+    // Buildings: blocks with a roof slab and a glass shop front on the ground floor. Facades take no
+    // shadows: the street's shadows fall on the road and pavements, while a shadow look-up on every
+    // wall pixel would cost a tenth of the frame for shade that hardly shows on them.
     for (const float side : {-1.0f, 1.0f})
         for (float z = -6.0f; z < length - 10.0f;)
         {
@@ -179,13 +189,16 @@ void StreetScene::BuildWorld()
             const int material = 3 + Random::Range(0, 5);
             const float x = side * (9.0f + Random::Range(0.0f, 1.5f));
             AddPiece("Building", BoxMesh, material, {x, height * 0.5f, z + width * 0.5f},
-                     {6.0f, height, width});
-            AddPiece("Roof", BoxMesh, 6, {x, height + 0.15f, z + width * 0.5f}, {6.4f, 0.3f, width + 0.4f});
+                     {6.0f, height, width})
+                .SetReceivesShadows(false);
+            AddPiece("Roof", BoxMesh, 6, {x, height + 0.15f, z + width * 0.5f}, {6.4f, 0.3f, width + 0.4f})
+                .SetReceivesShadows(false);
             AddPiece("Shop", BoxMesh, GlassMaterial, {x - side * 3.05f, 1.4f, z + width * 0.5f},
                      {0.05f, 2.0f, width * 0.7f});
             for (float floor = 3.5f; floor < height - 1.0f; floor += 2.6f)
                 AddPiece("Window", BoxMesh, 8, {x - side * 3.02f, floor, z + width * 0.5f},
-                         {0.06f, 1.1f, width * 0.6f});
+                         {0.06f, 1.1f, width * 0.6f})
+                    .SetReceivesShadows(false);
             z += width + Random::Range(0.3f, 1.5f);
         }
 

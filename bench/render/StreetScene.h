@@ -10,6 +10,11 @@
 #include <cstddef>
 #include <glm/vec2.hpp>
 
+namespace Lumo::Engine
+{
+class MeshRenderer;
+}
+
 namespace Lumo::Engine::Bench
 {
 
@@ -27,8 +32,11 @@ private:
     void BuildWorld();
     void BuildCrowd();
     void BuildInterface(glm::vec2 i_Screen);
-    void AddPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position, glm::vec3 i_Scale,
-                  float i_Yaw = 0.0f, Transform* i_Parent = nullptr);
+    MeshRenderer& AddPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position,
+                           glm::vec3 i_Scale, float i_Yaw = 0.0f, Transform* i_Parent = nullptr);
+    // Ground-level slabs: their shadow would be a sliver, their footprint in the map is large.
+    void AddFlatPiece(const char* i_Name, int i_Mesh, int i_Material, glm::vec3 i_Position,
+                      glm::vec3 i_Scale);
 
     Engine m_Engine;
     AlphaBitmap m_Glyphs{64, 16};

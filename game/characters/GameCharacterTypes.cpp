@@ -9,6 +9,7 @@
 #include "game/characters/CharacterEnemyBase.h"
 #include "game/characters/CharacterGun.h"
 #include "game/characters/CharacterNeutral.h"
+#include "game/characters/CharacterPlayer.h"
 #include "game/characters/Ragdoll.h"
 #include "game/characters/RunTrickSettings.h"
 #include "game/characters/SkinBase.h"
@@ -45,6 +46,7 @@ void RegisterGameCharacterTypes()
     ComponentRegistry::Register<CharacterGun>("CharacterGun");
     ComponentRegistry::Register<CharacterAxe>("CharacterAxe");
     ComponentRegistry::Register<CharacterNeutral>("CharacterNeutral");
+    ComponentRegistry::Register<CharacterPlayer>("CharacterPlayer");
 }
 
 } // namespace Lumo::Game::Characters

@@ -201,9 +201,11 @@ void GameManager::respawnPlayer()
             rotation = point->GetTransform().Rotation();
         }
     }
-    // The revived player's own set-up (its Revive) comes with the player character.
-    Engine::Instantiate(m_PlayerTemplates.CharacterPlayer, GetScene(),
-                        Engine::Placement(position, rotation, LevelSpawner::Root()));
+    CharacterBase* const player =
+        Engine::Instantiate(m_PlayerTemplates.CharacterPlayer, GetScene(),
+                            Engine::Placement(position, rotation, LevelSpawner::Root()));
+    if (auto* const revived = dynamic_cast<Characters::CharacterPlayer*>(player))
+        revived->Revive();
 }
 
 void GameManager::LevelContinue()

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "framework/core/GameManagerBase.h"
 #include "game/characters/CharacterBase.h"
+#include "game/characters/CharacterPlayer.h"
 #include "game/objects/TargetBase.h"
 
 #include <cstdint>
@@ -64,9 +65,10 @@ public:
     // (from, to) after every change of the extra state: what the headless trace watches.
     static inline Engine::Event<eExtraGameState, eExtraGameState> ExtraGameStateChangedListeners;
 
-    // The player's start position and the last control point it left, kept by the run.
-    static inline glm::vec3 s_SpawnPosition{0.0f};
-    static inline std::int32_t s_LastContolPointIndex = -1;
+    // The player's start position and the last control point it left: the run keeps them, a
+    // continue rewrites the control point before the revived run starts from it.
+    static inline glm::vec3& s_SpawnPosition = Characters::CharacterPlayer::s_SpawnPosition;
+    static inline std::int32_t& s_LastContolPointIndex = Characters::CharacterPlayer::s_LastContolPointIndex;
 
     static GameManager* Instance();
 

@@ -20,6 +20,7 @@ struct ChanceValue
     // Draws r uniformly in [0, 1] and answers r <= Chance, so a chance of 0 still succeeds on a
     // draw of exactly 0.
     bool Value() const;
+    ChanceValue Clone() const { return *this; }
 
     void Reflect(Engine::Reflector& io_Reflector);
 };

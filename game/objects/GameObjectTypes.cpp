@@ -4,8 +4,16 @@
 #include "game/objects/ActivateEnemyTrigger.h"
 #include "game/objects/AimLaser.h"
 #include "game/objects/Axe.h"
+#include "game/objects/Barrel.h"
+#include "game/objects/BarrelExplosionTrigger.h"
+#include "game/objects/Bridge.h"
+#include "game/objects/BridgeOneStep.h"
 #include "game/objects/Bullet.h"
 #include "game/objects/BulletCharacter.h"
+#include "game/objects/Car.h"
+#include "game/objects/CoinBox.h"
+#include "game/objects/ExplodingObjectBase.h"
+#include "game/objects/Gem.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
 #include "game/objects/PlayerKickTrigger.h"
@@ -13,9 +21,12 @@
 #include "game/objects/TargetBase.h"
 #include "game/objects/TrickTrigger.h"
 #include "game/objects/TriggerCheckBase.h"
+#include "game/objects/Wall.h"
 #include "game/objects/WeaponAimRay.h"
 #include "game/objects/WeaponBase.h"
 #include "game/objects/WeaponSkin.h"
+#include "game/objects/Wheel.h"
+#include "game/objects/WindowsWall.h"
 
 namespace Lumo::Game::Objects
 {
@@ -38,6 +49,17 @@ void RegisterGameObjectTypes()
     ComponentRegistry::Register<AimLaser>("AimLaser");
     ComponentRegistry::Register<Axe>("Axe");
     ComponentRegistry::Register<Shield>("Shield");
+    ComponentRegistry::Register<Gem>("Gem");
+    ComponentRegistry::Register<CoinBox>("CoinBox");
+    ComponentRegistry::Register<Barrel>("Barrel");
+    ComponentRegistry::Register<BarrelExplosionTrigger>("BarrelExplosionTrigger");
+    ComponentRegistry::Register<WindowsWall>("WindowsWall");
+    ComponentRegistry::Register<Car>("Car");
+    ComponentRegistry::Register<Wheel>("Wheel");
+    ComponentRegistry::Register<Wall>("Wall");
+    ComponentRegistry::Register<Bridge>("Bridge");
+    ComponentRegistry::Register<BridgeOneStep>("BridgeOneStep");
+    ComponentRegistry::Register<OrvaneSDKSlim::ExplodingObjectBase>("ExplodingObjectBase");
 }
 
 } // namespace Lumo::Game::Objects

@@ -23,6 +23,7 @@ struct RangeValue
 
     // Uniform in [Min, Max], drawn anew on each call.
     float Value() const;
+    RangeValue Clone() const { return *this; }
     std::string ToString() const;
 
     void Reflect(Engine::Reflector& io_Reflector);

@@ -14,7 +14,7 @@ namespace Lumo::Engine
 GlEffectPass::GlEffectPass()
     : m_Program("effects", GlShaders::EffectVertex, GlShaders::EffectFragment),
       m_ViewProjection(m_Program.Uniform("u_ViewProjection")),
-      m_CameraPosition(m_Program.Uniform("u_CameraPosition")), m_FogColor(m_Program.Uniform("u_FogColor")),
+      m_DepthPlane(m_Program.Uniform("u_DepthPlane")), m_FogColor(m_Program.Uniform("u_FogColor")),
       m_Fog(m_Program.Uniform("u_Fog")), m_Additive(m_Program.Uniform("u_Additive")),
       m_VertexArray(MakeGlVertexArray()), m_Vertices(MakeGlBuffer())
 {
@@ -33,8 +33,7 @@ GlEffectPass::GlEffectPass()
 }
 
 void GlEffectPass::Draw(const EffectDrawList& i_List, const glm::mat4& i_ViewProjection,
-                        glm::vec3 i_CameraPosition, const GlFogParameters& i_Fog, GlTextureCache& io_Textures,
-                        RenderStats& io_Stats)
+                        const GlFogParameters& i_Fog, GlTextureCache& io_Textures, RenderStats& io_Stats)
 {
     if (i_List.Empty() || !m_Program.IsValid())
         return;
@@ -47,9 +46,9 @@ void GlEffectPass::Draw(const EffectDrawList& i_List, const glm::mat4& i_ViewPro
 
     glUseProgram(m_Program.Name());
     glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, glm::value_ptr(i_ViewProjection));
-    glUniform3fv(m_CameraPosition, 1, glm::value_ptr(i_CameraPosition));
+    glUniform4fv(m_DepthPlane, 1, glm::value_ptr(i_Fog.DepthPlane));
     glUniform3fv(m_FogColor, 1, glm::value_ptr(i_Fog.Color));
-    glUniform3fv(m_Fog, 1, glm::value_ptr(i_Fog.Packed));
+    glUniform2fv(m_Fog, 1, glm::value_ptr(i_Fog.Ramp));
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -17,10 +17,12 @@ class EffectDrawList;
 class GlTextureCache;
 struct RenderStats;
 
+// Fog as the shaders take it: an amount linear in the depth along the view, clamped per pixel.
 struct GlFogParameters
 {
     glm::vec3 Color{0.0f};
-    glm::vec3 Packed{0.0f}; // start, 1 / (end - start), on
+    glm::vec4 DepthPlane{0.0f}; // world position to depth along the view
+    glm::vec2 Ramp{0.0f};       // depth to fog amount: scale, offset; both zero without fog
 };
 
 class GlEffectPass
@@ -28,13 +30,13 @@ class GlEffectPass
 public:
     GlEffectPass();
 
-    void Draw(const EffectDrawList& i_List, const glm::mat4& i_ViewProjection, glm::vec3 i_CameraPosition,
-              const GlFogParameters& i_Fog, GlTextureCache& io_Textures, RenderStats& io_Stats);
+    void Draw(const EffectDrawList& i_List, const glm::mat4& i_ViewProjection, const GlFogParameters& i_Fog,
+              GlTextureCache& io_Textures, RenderStats& io_Stats);
 
 private:
     GlProgram m_Program;
     GLint m_ViewProjection;
-    GLint m_CameraPosition;
+    GLint m_DepthPlane;
     GLint m_FogColor;
     GLint m_Fog;
     GLint m_Additive;

@@ -64,17 +64,32 @@ void GlInterfacePass::Draw(const UiDrawList& i_List, glm::ivec2 i_FramebufferSiz
     const glm::vec2 framebuffer(i_FramebufferSize);
     const glm::vec2 screen =
         i_List.ScreenSize().x > 0.0f && i_List.ScreenSize().y > 0.0f ? i_List.ScreenSize() : framebuffer;
+    const auto batches = i_List.Batches();
     m_Scratch.clear();
     m_Scratch.reserve(quads.size() * 4);
-    for (const UiQuad& quad : quads)
-        for (const UiVertex& corner : quad.Corners)
-            m_Scratch.push_back({corner.Position,
-                                 corner.Uv,
-                                 {quad.Tint.r, quad.Tint.g, quad.Tint.b, quad.Tint.a},
-                                 quad.Desaturation});
+    m_Runs.clear();
+    for (const UiDrawBatch& batch : batches)
+    {
+        Run run{static_cast<std::uint32_t>(m_Scratch.size() / 4), 0};
+        if (batch.FirstQuad + std::size_t{batch.QuadCount} <= quads.size())
+            for (const UiQuad& quad : quads.subspan(batch.FirstQuad, batch.QuadCount))
+            {
+                if (quad.Tint.a <= 0.0f)
+                    continue;
+                for (const UiVertex& corner : quad.Corners)
+                    m_Scratch.push_back({corner.Position,
+                                         corner.Uv,
+                                         {quad.Tint.r, quad.Tint.g, quad.Tint.b, quad.Tint.a},
+                                         quad.Desaturation});
+                ++run.QuadCount;
+            }
+        m_Runs.push_back(run);
+    }
+    if (m_Scratch.empty())
+        return;
 
     glBindVertexArray(m_VertexArray.Name());
-    EnsureIndices(quads.size());
+    EnsureIndices(m_Scratch.size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Name());
     const auto bytes = static_cast<GLsizeiptr>(m_Scratch.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
@@ -95,10 +110,11 @@ void GlInterfacePass::Draw(const UiDrawList& i_List, glm::ivec2 i_FramebufferSiz
     const glm::vec2 toPixels = framebuffer / screen;
     const auto textures = i_List.Textures();
     const auto clips = i_List.Clips();
-    for (const UiDrawBatch& batch : i_List.Batches())
+    for (std::size_t i = 0; i < batches.size(); ++i)
     {
-        if (batch.QuadCount == 0 || batch.FirstQuad + std::size_t{batch.QuadCount} > quads.size() ||
-            batch.Clip >= clips.size())
+        const UiDrawBatch& batch = batches[i];
+        const Run run = m_Runs[i];
+        if (run.QuadCount == 0 || batch.Clip >= clips.size())
             continue;
         const UiRect& clip = clips[batch.Clip];
         const glm::vec2 low = glm::max(glm::floor(clip.Min() * toPixels), glm::vec2(0.0f));
@@ -118,11 +134,11 @@ void GlInterfacePass::Draw(const UiDrawList& i_List, glm::ivec2 i_FramebufferSiz
                 texture = io_Textures.Coverage(*wanted.Bitmap);
         }
         glBindTexture(GL_TEXTURE_2D, texture);
-        const auto offset = static_cast<std::size_t>(batch.FirstQuad) * 6 * sizeof(std::uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.QuadCount * 6), GL_UNSIGNED_INT,
+        const auto offset = static_cast<std::size_t>(run.FirstQuad) * 6 * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.QuadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         ++io_Stats.DrawCalls;
-        io_Stats.Triangles += batch.QuadCount * 2;
+        io_Stats.Triangles += run.QuadCount * 2;
     }
     glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -12,19 +12,23 @@ layout(location = 9) in mat3 a_NormalMatrix;
 
 uniform mat4 u_ViewProjection;
 uniform mat4 u_ShadowMatrix;
-uniform vec3 u_CameraPosition;
+uniform vec4 u_DepthPlane; // world position to distance along the view
 uniform vec4 u_UvTransform;
 uniform vec4 u_Color;
 uniform vec3 u_ToLight;
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
 uniform float u_TwoSided;
 
 out vec4 v_Color;
-out float v_Direct;
-out vec3 v_FromCamera;
+// Depth along the view is linear over a triangle, so unlike the distance to the eye it
+// interpolates exactly however large the triangle; fog and the shadow's fade both follow it.
+out float v_Depth;
 #ifdef TEXTURED
 out vec2 v_Uv;
 #endif
 #ifdef SHADOWED
+out float v_Direct;
 out vec3 v_ShadowPosition;
 #endif
 
@@ -32,62 +36,65 @@ void main()
 {
     vec4 world = a_Model * vec4(a_Position, 1.0);
     gl_Position = u_ViewProjection * world;
-    v_Color = u_Color * a_Color;
-    // Lit per vertex: exact for flat-shaded low-poly faces, and it halves what each pixel
-    // interpolates. Glass is seen from both sides, so either side faces the sun.
+    v_Depth = dot(u_DepthPlane, world);
+    // Lit per vertex: exact for flat-shaded low-poly faces. Glass is seen from both sides, so
+    // either side faces the sun.
     vec3 normal = a_NormalMatrix * a_Normal;
     float normalLength = length(normal);
     float facing = normalLength > 1e-5 ? dot(normal / normalLength, u_ToLight) : 1.0;
-    v_Direct = u_TwoSided > 0.5 ? abs(facing) : max(facing, 0.0);
-    v_FromCamera = world.xyz - u_CameraPosition;
+    float direct = u_TwoSided > 0.5 ? abs(facing) : max(facing, 0.0);
+    vec4 albedo = u_Color * a_Color;
+#ifdef SHADOWED
+    v_Color = albedo;
+    v_Direct = direct;
+    v_ShadowPosition = (u_ShadowMatrix * world).xyz;
+#else
+    // Nothing per pixel can change the light, so the pixel only interpolates the lit colour.
+    v_Color = vec4(albedo.rgb * (u_Ambient + u_LightColor * direct), albedo.a);
+#endif
 #ifdef TEXTURED
     // Mesh coordinates have v upwards; images are stored from their top row.
     vec2 uv = a_Uv * u_UvTransform.xy + u_UvTransform.zw;
     v_Uv = vec2(uv.x, 1.0 - uv.y);
 #endif
-#ifdef SHADOWED
-    v_ShadowPosition = (u_ShadowMatrix * world).xyz;
-#endif
 }
 )";
 
 const char* const LitFragment = R"(in vec4 v_Color;
-in float v_Direct;
-in vec3 v_FromCamera; // interpolated as a vector: a distance would not interpolate linearly
+in float v_Depth;
 #ifdef TEXTURED
 in vec2 v_Uv;
 uniform sampler2D u_Texture;
 #endif
 #ifdef SHADOWED
+in float v_Direct;
 in vec3 v_ShadowPosition;
 uniform sampler2DShadow u_ShadowMap;
-#endif
-
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
+uniform vec2 u_ShadowFade; // depth to shadow strength: scale, offset
+#endif
+
 uniform vec3 u_FogColor;
-uniform vec3 u_Fog; // start, 1 / (end - start), on
+uniform vec2 u_Fog; // depth to fog amount: scale, offset (both zero without fog)
 
 out vec4 o_Color;
 
 void main()
 {
-    vec4 albedo = v_Color;
+    vec4 color = v_Color;
 #ifdef TEXTURED
-    albedo *= texture(u_Texture, v_Uv);
+    color *= texture(u_Texture, v_Uv);
 #endif
-    float direct = v_Direct;
 #ifdef SHADOWED
-    // One comparison with bilinear filtering: a 2x2 percentage-closer filter. Outside the fitted
-    // area (and towards its rim) the shadow fades out rather than ending in a line.
-    vec3 p = v_ShadowPosition;
-    vec2 edge = min(p.xy, 1.0 - p.xy);
-    float fade = clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0) * step(p.z, 1.0);
-    direct *= mix(1.0, texture(u_ShadowMap, p), fade);
+    // One comparison with bilinear filtering: a 2x2 percentage-closer filter. The map covers
+    // the view out to the shadow distance; towards it the shadow fades rather than ending in a line.
+    float fade = clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0);
+    float direct = v_Direct * mix(1.0, texture(u_ShadowMap, v_ShadowPosition), fade);
+    color.rgb *= u_Ambient + u_LightColor * direct;
 #endif
-    vec3 rgb = albedo.rgb * (u_Ambient + u_LightColor * direct);
-    float fog = clamp((length(v_FromCamera) - u_Fog.x) * u_Fog.y, 0.0, 1.0) * u_Fog.z;
-    o_Color = vec4(mix(rgb, u_FogColor, fog), albedo.a);
+    float fog = clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0);
+    o_Color = vec4(mix(color.rgb, u_FogColor, fog), color.a);
 }
 )";
 
@@ -109,31 +116,31 @@ const char* const EffectVertex = R"(layout(location = 0) in vec3 a_Position;
 layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec2 a_Uv;
 uniform mat4 u_ViewProjection;
-uniform vec3 u_CameraPosition;
+uniform vec4 u_DepthPlane; // world position to distance along the view
 out vec4 v_Color;
 out vec2 v_Uv;
-out vec3 v_FromCamera;
+out float v_Depth; // linear over a triangle, so it interpolates exactly
 void main()
 {
     gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
     v_Color = a_Color;
     v_Uv = a_Uv;
-    v_FromCamera = a_Position - u_CameraPosition;
+    v_Depth = dot(u_DepthPlane, vec4(a_Position, 1.0));
 }
 )";
 
 const char* const EffectFragment = R"(in vec4 v_Color;
 in vec2 v_Uv;
-in vec3 v_FromCamera; // interpolated as a vector: a distance would not interpolate linearly
+in float v_Depth;
 uniform sampler2D u_Texture;
 uniform vec3 u_FogColor;
-uniform vec3 u_Fog; // start, 1 / (end - start), on
+uniform vec2 u_Fog; // depth to fog amount: scale, offset (both zero without fog)
 uniform float u_Additive;
 out vec4 o_Color;
 void main()
 {
     vec4 c = v_Color * texture(u_Texture, v_Uv);
-    float fog = clamp((length(v_FromCamera) - u_Fog.x) * u_Fog.y, 0.0, 1.0) * u_Fog.z;
+    float fog = clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0);
     // Added light fades away in fog; blended colour fades towards the fog colour.
     c.rgb = u_Additive > 0.5 ? c.rgb * (1.0 - fog) : mix(c.rgb, u_FogColor, fog);
     o_Color = c;

@@ -1,7 +1,8 @@
 #pragma once
 // The depth texture a directional light's shadow is drawn into, with a framebuffer to draw it
 // through. Sampled with hardware depth comparison and bilinear filtering, so each lookup is
-// already a 2x2 percentage-closer filter.
+// already a 2x2 percentage-closer filter. Sixteen bits of depth are plenty for the few dozen
+// units a fitted map spans, and half the memory a look-up walks through.
 
 #include "engine/render/gl/GlObject.h"
 

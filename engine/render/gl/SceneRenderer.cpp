@@ -27,12 +27,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <tuple>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace Lumo::Engine
 {
@@ -40,11 +43,16 @@ namespace Lumo::Engine
 namespace
 {
 
-constexpr int ShadowResolution = 768;
-// How far from the camera shadows are drawn: a street's width ahead; beyond it fog takes over.
-constexpr float ShadowDistance = 40.0f;
+// A software rasteriser pays for every texel drawn and every look-up: 512 texels over 30 units
+// give near shadows nearly the sharpness of 768 over 40 at under half the texels, and past 30
+// units the fog has already washed most of a shadow out.
+constexpr int ShadowResolution = 512;
+// How far from the camera (along the view) shadows are drawn.
+constexpr float ShadowDistance = 30.0f;
 // How far behind the view towards the sun casters are still caught.
 constexpr float ShadowCasterReach = 40.0f;
+// The last part of that distance over which shadows fade out instead of ending in a line.
+constexpr float ShadowFadeLength = 6.0f;
 
 struct PixelRect
 {
@@ -91,6 +99,9 @@ public:
     void Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize, const UiDrawList* i_Interface);
 
     RenderStats m_Stats;
+    RenderPassTimes m_Times;
+    RenderPassTimes m_CpuTimes;
+    bool m_TimePasses = false;
     GlTextureCache m_Textures;
     GlMeshCache m_Meshes;
 
@@ -104,12 +115,12 @@ private:
         LitVariant(std::string_view i_Name, const char* i_Defines)
             : Program(i_Name, GlShaders::LitVertex, GlShaders::LitFragment, i_Defines),
               ViewProjection(Program.Uniform("u_ViewProjection")),
-              ShadowMatrix(Program.Uniform("u_ShadowMatrix")),
-              CameraPosition(Program.Uniform("u_CameraPosition")),
-              UvTransform(Program.Uniform("u_UvTransform")), Color(Program.Uniform("u_Color")),
-              ToLight(Program.Uniform("u_ToLight")), LightColor(Program.Uniform("u_LightColor")),
-              Ambient(Program.Uniform("u_Ambient")), TwoSided(Program.Uniform("u_TwoSided")),
-              FogColor(Program.Uniform("u_FogColor")), Fog(Program.Uniform("u_Fog"))
+              ShadowMatrix(Program.Uniform("u_ShadowMatrix")), DepthPlane(Program.Uniform("u_DepthPlane")),
+              ShadowFade(Program.Uniform("u_ShadowFade")), UvTransform(Program.Uniform("u_UvTransform")),
+              Color(Program.Uniform("u_Color")), ToLight(Program.Uniform("u_ToLight")),
+              LightColor(Program.Uniform("u_LightColor")), Ambient(Program.Uniform("u_Ambient")),
+              TwoSided(Program.Uniform("u_TwoSided")), FogColor(Program.Uniform("u_FogColor")),
+              Fog(Program.Uniform("u_Fog"))
         {
             if (!Program.IsValid())
                 return;
@@ -122,7 +133,8 @@ private:
         GlProgram Program;
         GLint ViewProjection;
         GLint ShadowMatrix;
-        GLint CameraPosition;
+        GLint DepthPlane;
+        GLint ShadowFade;
         GLint UvTransform;
         GLint Color;
         GLint ToLight;
@@ -137,7 +149,6 @@ private:
     {
         glm::mat4 ViewProjection{1.0f};
         glm::mat4 ShadowMatrix{1.0f};
-        glm::vec3 Eye{0.0f};
         glm::vec3 ToLight{0.0f, 1.0f, 0.0f};
         glm::vec3 LightColor{0.0f};
         glm::vec3 Ambient{0.0f};
@@ -160,6 +171,7 @@ private:
         const GlMesh* Gpu = nullptr;
         const Renderable* Source = nullptr;
         float Distance = 0.0f;
+        float SurfaceDistance = 0.0f; // of the nearest opaque piece in the same material
     };
 
     static bool SameState(const DrawItem& i_A, const DrawItem& i_B)
@@ -173,6 +185,9 @@ private:
     bool DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, ShadowFit& o_Fit);
     void DrawItems(const std::vector<DrawItem>& i_Items);
     void UseVariant(const LitVariant& i_Variant);
+    // With pass timing on: waits for the GPU and adds the time since the previous lap to the pass.
+    void Lap(double RenderPassTimes::*i_Pass);
+    void StartLaps();
 
     std::array<LitVariant, 4> m_Variants;
     CameraLighting m_Lighting;
@@ -193,10 +208,37 @@ private:
     std::vector<const GameObject*> m_EffectObjects;
     std::vector<DrawItem> m_Opaque;
     std::vector<DrawItem> m_Transparent;
+    std::unordered_map<const Material*, float> m_SurfaceNearest;
     EffectDrawList m_Effects;
     const Light* m_Light = nullptr;
     RenderEnvironment m_Environment;
+    std::chrono::steady_clock::time_point m_LapStart;
+    std::clock_t m_LapCpuStart = 0;
 };
+
+void SceneRenderer::Impl::StartLaps()
+{
+    m_Times = {};
+    m_CpuTimes = {};
+    if (!m_TimePasses)
+        return;
+    glFinish();
+    m_LapStart = std::chrono::steady_clock::now();
+    m_LapCpuStart = std::clock();
+}
+
+void SceneRenderer::Impl::Lap(double RenderPassTimes::*i_Pass)
+{
+    if (!m_TimePasses)
+        return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    const std::clock_t cpuNow = std::clock();
+    m_Times.*i_Pass += std::chrono::duration<double, std::milli>(now - m_LapStart).count();
+    m_CpuTimes.*i_Pass += static_cast<double>(cpuNow - m_LapCpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    m_LapStart = now;
+    m_LapCpuStart = cpuNow;
+}
 
 void SceneRenderer::Impl::Gather(const Scene& i_Scene)
 {
@@ -243,13 +285,16 @@ void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferS
                                  const UiDrawList* i_Interface)
 {
     m_Stats = {};
+    StartLaps();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     Gather(i_Scene);
+    Lap(&RenderPassTimes::Gather);
     for (const Camera* camera : m_Cameras)
         RenderCamera(*camera, i_FramebufferSize, static_cast<GLuint>(target));
     if (i_Interface != nullptr)
         m_InterfacePass.Draw(*i_Interface, i_FramebufferSize, m_Textures, m_Stats);
+    Lap(&RenderPassTimes::Interface);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -323,6 +368,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     const glm::mat4 viewProjection = i_Camera.ViewProjectionMatrix();
     const ViewFrustum frustum(viewProjection);
     const glm::vec3 eye = i_Camera.GetTransform().Position();
+    const glm::vec3 forward = i_Camera.GetTransform().Forward();
 
     m_Opaque.clear();
     m_Transparent.clear();
@@ -340,8 +386,8 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
                       &item,
                       glm::length(item.WorldBounds.Center - eye)};
         // Past the shadow distance the map holds nothing, so the look-up is skipped.
-        const float nearest = glm::length(
-            glm::max(glm::abs(eye - item.WorldBounds.Center) - item.WorldBounds.Extents, glm::vec3(0.0f)));
+        const float nearest = glm::dot(item.WorldBounds.Center - eye, forward) -
+                              glm::dot(item.WorldBounds.Extents, glm::abs(forward));
         if (item.Renderer->ReceivesShadows() && nearest < ShadowDistance)
         {
             draw.Variant |= ShadowedBit; // dropped again below if no shadow map is drawn
@@ -350,6 +396,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
     }
     m_Stats.MeshRenderers += static_cast<std::uint32_t>(m_Opaque.size() + m_Transparent.size());
+    Lap(&RenderPassTimes::Gather);
 
     const bool lit = m_Light != nullptr && m_Light->Intensity() > 0.0f;
     const glm::vec3 lightDirection = m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
@@ -363,6 +410,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         for (DrawItem& item : m_Transparent)
             item.Variant &= ~ShadowedBit;
     }
+    Lap(&RenderPassTimes::Shadow);
 
     glBindFramebuffer(GL_FRAMEBUFFER, i_Target);
     glViewport(pixels.X, pixels.Y, pixels.Width, pixels.Height);
@@ -381,14 +429,15 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    const float fogRange = std::max(m_Environment.FogEnd - m_Environment.FogStart, 1e-4f);
+    const float fogScale =
+        m_Environment.Fog ? 1.0f / std::max(m_Environment.FogEnd - m_Environment.FogStart, 1e-4f) : 0.0f;
     const GlFogParameters fog{{background.r, background.g, background.b},
-                              {m_Environment.FogStart, 1.0f / fogRange, m_Environment.Fog ? 1.0f : 0.0f}};
+                              glm::vec4(forward, -glm::dot(forward, eye)),
+                              {fogScale, -m_Environment.FogStart * fogScale}};
     if (!m_Opaque.empty() || !m_Transparent.empty())
     {
         m_Lighting.ViewProjection = viewProjection;
         m_Lighting.ShadowMatrix = fit.ShadowMatrix;
-        m_Lighting.Eye = eye;
         m_Lighting.ToLight = -glm::normalize(lightDirection);
         const Color lightColor = lit ? m_Light->GetColor() : Color::Black();
         m_Lighting.LightColor =
@@ -399,15 +448,28 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, m_ShadowMap.Texture());
 
-        // Program, then texture, then material, then mesh: neighbours share most state, and
-        // neighbours that share all of it are drawn as one instanced call, near pieces first so
-        // that the depth test spares the shading of what they hide.
+        // Each material's pieces stay together, mesh by mesh, so that runs sharing all state are
+        // drawn as one instanced call; but materials go from the one with the nearest piece to the
+        // one with the farthest, shadowed (near) ones first, and pieces near to far inside a run:
+        // the depth test then spares most hidden pixels their shading, and a large ground whose
+        // middle is far away is drawn after what stands on it.
+        m_SurfaceNearest.clear();
+        for (const DrawItem& item : m_Opaque)
+        {
+            const auto [at, added] = m_SurfaceNearest.try_emplace(item.Surface, item.Distance);
+            if (!added)
+                at->second = std::min(at->second, item.Distance);
+        }
+        for (DrawItem& item : m_Opaque)
+            item.SurfaceDistance = m_SurfaceNearest[item.Surface];
+        const auto order = [](const DrawItem& i_Item)
+        {
+            const bool unshadowed = (i_Item.Variant & ShadowedBit) == 0;
+            return std::make_tuple(unshadowed, i_Item.SurfaceDistance, i_Item.Surface, i_Item.Variant,
+                                   i_Item.Texture, i_Item.Gpu, i_Item.Distance);
+        };
         std::sort(m_Opaque.begin(), m_Opaque.end(),
-                  [](const DrawItem& i_A, const DrawItem& i_B)
-                  {
-                      return std::tie(i_A.Variant, i_A.Texture, i_A.Surface, i_A.Gpu, i_A.Distance) <
-                             std::tie(i_B.Variant, i_B.Texture, i_B.Surface, i_B.Gpu, i_B.Distance);
-                  });
+                  [&order](const DrawItem& i_A, const DrawItem& i_B) { return order(i_A) < order(i_B); });
         // Glass: far to near, blended over what is behind, seen from both sides, hiding nothing.
         std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
                          [](const DrawItem& i_A, const DrawItem& i_B)
@@ -420,6 +482,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         glCullFace(GL_BACK);
         m_TwoSided = false;
         DrawItems(m_Opaque);
+        Lap(&RenderPassTimes::Opaque);
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -429,15 +492,17 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         DrawItems(m_Transparent);
         glDepthMask(GL_TRUE);
     }
+    Lap(&RenderPassTimes::Transparent);
 
     m_Effects.Clear();
     for (std::size_t i = 0; i < m_EffectSources.size(); ++i)
         if (SeesLayer(i_Camera, *m_EffectObjects[i]))
             m_EffectSources[i]->AppendEffects(i_Camera, m_Effects);
     glEnable(GL_DEPTH_TEST);
-    m_EffectPass.Draw(m_Effects, viewProjection, eye, fog, m_Textures, m_Stats);
+    m_EffectPass.Draw(m_Effects, viewProjection, fog, m_Textures, m_Stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+    Lap(&RenderPassTimes::Effects);
 }
 
 void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
@@ -446,13 +511,14 @@ void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
     glUseProgram(i_Variant.Program.Name());
     glUniformMatrix4fv(i_Variant.ViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.ViewProjection));
     glUniformMatrix4fv(i_Variant.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(lighting.ShadowMatrix));
-    glUniform3fv(i_Variant.CameraPosition, 1, glm::value_ptr(lighting.Eye));
+    glUniform4fv(i_Variant.DepthPlane, 1, glm::value_ptr(lighting.Fog.DepthPlane));
+    glUniform2f(i_Variant.ShadowFade, -1.0f / ShadowFadeLength, ShadowDistance / ShadowFadeLength);
     glUniform3fv(i_Variant.ToLight, 1, glm::value_ptr(lighting.ToLight));
     glUniform3fv(i_Variant.LightColor, 1, glm::value_ptr(lighting.LightColor));
     glUniform3fv(i_Variant.Ambient, 1, glm::value_ptr(lighting.Ambient));
     glUniform1f(i_Variant.TwoSided, m_TwoSided ? 1.0f : 0.0f);
     glUniform3fv(i_Variant.FogColor, 1, glm::value_ptr(lighting.Fog.Color));
-    glUniform3fv(i_Variant.Fog, 1, glm::value_ptr(lighting.Fog.Packed));
+    glUniform2fv(i_Variant.Fog, 1, glm::value_ptr(lighting.Fog.Ramp));
 }
 
 void SceneRenderer::Impl::DrawItems(const std::vector<DrawItem>& i_Items)
@@ -550,6 +616,21 @@ std::vector<std::uint8_t> SceneRenderer::ReadPixels(glm::ivec2 i_Size) const
 const RenderStats& SceneRenderer::LastFrameStats() const
 {
     return m_Impl->m_Stats;
+}
+
+void SceneRenderer::SetPassTiming(bool i_On)
+{
+    m_Impl->m_TimePasses = i_On;
+}
+
+const RenderPassTimes& SceneRenderer::LastPassTimes() const
+{
+    return m_Impl->m_Times;
+}
+
+const RenderPassTimes& SceneRenderer::LastPassCpuTimes() const
+{
+    return m_Impl->m_CpuTimes;
 }
 
 std::size_t SceneRenderer::CachedMeshCount() const

@@ -1,10 +1,11 @@
 #pragma once
 // Draws a scene with OpenGL 3.3 core: every enabled camera of the scene in increasing depth, each
-// over its pixel rectangle of the framebuffer (opaque meshes sorted by state, the directional
-// light, ambient, fog, shadows, then transparent meshes far to near, then the effects), and the
-// interface on top. Needs a current context whose functions libepoxy resolves; GPU resources
-// (meshes by revision, textures by asset path or bitmap serial) are cached across frames and
-// released with the renderer, which must therefore die before its context.
+// over its pixel rectangle of the framebuffer (opaque meshes grouped by material and mesh, nearest
+// material first; the directional light, ambient, fog by depth, shadows; then transparent meshes
+// far to near, then the effects), and the interface on top. Needs a current context whose
+// functions libepoxy resolves; GPU resources (meshes by revision, textures by asset path or bitmap
+// serial) are cached across frames and released with the renderer, which must therefore die
+// before its context.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,17 @@ struct RenderStats
     std::uint32_t MeshChanges = 0;     // vertex arrays bound between mesh draws
 };
 
+// Where the last frame's time went, in milliseconds, over every camera.
+struct RenderPassTimes
+{
+    double Gather = 0.0; // walking the scene and culling, on the CPU
+    double Shadow = 0.0;
+    double Opaque = 0.0; // the clear included
+    double Transparent = 0.0;
+    double Effects = 0.0;
+    double Interface = 0.0;
+};
+
 class SceneRenderer
 {
 public:
@@ -44,6 +56,14 @@ public:
     std::vector<std::uint8_t> ReadPixels(glm::ivec2 i_Size) const;
 
     const RenderStats& LastFrameStats() const;
+
+    // Off by default: timing waits for the GPU to finish after every pass, which stalls the
+    // pipeline, so it is for benchmarks that want to see where a frame goes.
+    void SetPassTiming(bool i_On);
+    // Wall time, and the CPU time of every thread of the process (a software rasteriser's
+    // threads included), which a busy machine disturbs much less.
+    const RenderPassTimes& LastPassTimes() const;
+    const RenderPassTimes& LastPassCpuTimes() const;
 
     // Meshes and image files held on the GPU now (dead meshes are dropped at the end of a frame).
     std::size_t CachedMeshCount() const;

@@ -105,7 +105,8 @@ TEST(ShotOptionsTest, RefusesBadCommandLinesInOneSentence)
     const Case cases[] = {
         {{}, "--out FILE.png is needed"},
         {{"--out", "a.jpg"}, "ending in '.png', not 'a.jpg'"},
-        {{"--out", "a.png", "--bot", "Sniper"}, "there is no bot named 'Sniper' (available bots: none yet)."},
+        {{"--out", "a.png", "--bot", "Sniper"},
+         "there is no bot named 'Sniper' (available bots: aim, idle)."},
         {{"--out", "a.png", "--at", "-1"}, "--at needs a number of seconds of at least 0, not '-1'."},
         {{"--out", "a.png", "--at", "nan"}, "--at needs a number of seconds"},
         {{"--out", "a.png", "--size", "0x0"}, "--size needs WIDTHxHEIGHT"},
@@ -122,7 +123,11 @@ TEST(ShotOptionsTest, RefusesBadCommandLinesInOneSentence)
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.Expected;
         EXPECT_THAT(std::get<std::string>(parsed), HasSubstr(c.Expected));
     }
-    EXPECT_TRUE(AvailableBots().empty());
+    EXPECT_THAT(std::vector<std::string_view>(AvailableBots().begin(), AvailableBots().end()),
+                ::testing::ElementsAre("aim", "idle"));
+    const auto withBot = Shot({"--out", "a.png", "--bot", "idle"});
+    ASSERT_TRUE(std::holds_alternative<ShotOptions>(withBot));
+    EXPECT_EQ(std::get<ShotOptions>(withBot).Bot, "idle");
 }
 
 TEST(PlayOptionsTest, ReadsEveryOptionAndRefusesBadOnes)

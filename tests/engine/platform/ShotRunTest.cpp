@@ -6,7 +6,6 @@
 #include "engine/render/gl/PngFile.h"
 #include "tests/engine/render/gl/PinLoadedLibraries.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -53,18 +52,6 @@ protected:
     ShotOptions m_Options;
 };
 
-// The first level as it is, with a camera in front of one body part over a dark background: the
-// level's own content draws nothing until its camera comes.
-constexpr std::string_view LevelOneWithACamera = R"({"name": "Level 1 with a camera",
-    "components": [{"type": "LevelObject"}],
-    "children": [
-      {"template": "levels/world1/Level1.json", "name": "Level 1"},
-      {"name": "Shot Camera", "tag": "MainCamera", "position": [0, 0, -3],
-       "components": [{"type": "Camera", "fields": {"m_BackgroundColor": [0.125, 0.25, 0.375, 1]}}]},
-      {"name": "Torso", "scale": [3, 3, 3],
-       "components": [{"type": "MeshFilter", "fields": {"m_Mesh": "meshes/humanoid/Torso.json"}},
-                      {"type": "MeshRenderer", "fields": {"m_Material": "materials/HumanoidSkin.json"}}]}]})";
-
 class ShotPicture
 {
 public:
@@ -85,6 +72,15 @@ public:
             ++colours[static_cast<std::uint32_t>(pixels[i]) << 16 |
                       static_cast<std::uint32_t>(pixels[i + 1]) << 8 | pixels[i + 2]];
         return colours;
+    }
+
+    int TransparentPixels() const
+    {
+        int count = 0;
+        const std::vector<std::uint8_t>& pixels = m_Image->Pixels;
+        for (std::size_t i = 3; i < pixels.size(); i += 4)
+            count += pixels[i] != 255 ? 1 : 0;
+        return count;
     }
 
 private:
@@ -108,10 +104,9 @@ TEST_F(ShotRunTest, DrawsTheFirstLevelIntoAPictureOfTheAskedSize)
     EXPECT_EQ(picture.Size(), glm::ivec2(270, 480));
 }
 
-TEST_F(ShotRunTest, DrawsTheSceneBehindTheInterfaceWhenTheLevelHasACamera)
+TEST_F(ShotRunTest, TheGamesCameraDrawsTheLevelBehindTheInterface)
 {
-    m_Options.LevelFile = m_Folder->Path() / "LevelOneWithACamera.json";
-    std::ofstream(*m_Options.LevelFile) << LevelOneWithACamera;
+    m_Options.Level = 1;
     m_Options.Size = {180, 320};
 
     const ShotResult result = RunShot(m_Options);
@@ -120,16 +115,9 @@ TEST_F(ShotRunTest, DrawsTheSceneBehindTheInterfaceWhenTheLevelHasACamera)
     ASSERT_EQ(result.Outcome, ShotOutcome::Written) << result.Problem;
     const ShotPicture picture(m_Options.Out);
     ASSERT_TRUE(picture.IsValid());
-    EXPECT_EQ(picture.Size(), glm::ivec2(180, 320));
-    const std::map<std::uint32_t, int> colours = picture.Colours();
-    EXPECT_GT(colours.size(), 1u) << "the picture is one flat colour";
-    // Most of it is the camera's background (0.125, 0.25, 0.375 is 0x204060 within rounding).
-    const auto background =
-        std::max_element(colours.begin(), colours.end(),
-                         [](const auto& i_A, const auto& i_B) { return i_A.second < i_B.second; });
-    EXPECT_NEAR(static_cast<int>(background->first >> 16), 0x20, 1);
-    EXPECT_NEAR(static_cast<int>(background->first >> 8 & 0xff), 0x40, 1);
-    EXPECT_NEAR(static_cast<int>(background->first & 0xff), 0x60, 1);
+    // The main camera clears the whole picture opaque; lit, fogged geometry gives many shades.
+    EXPECT_EQ(picture.TransparentPixels(), 0);
+    EXPECT_GT(picture.Colours().size(), 50u);
 }
 
 TEST_F(ShotRunTest, FailsBeforeRunningWhenThePictureOrTheScriptCannotBeUsed)

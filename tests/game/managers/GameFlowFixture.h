@@ -107,6 +107,11 @@ protected:
         m_Data.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-gameflow-data", problem)));
         Write("project/TagsAndLayers.json", ReadText(RepositoryAssets() / "project/TagsAndLayers.json"));
         std::string scene = ReadText(RepositoryAssets() / "scenes/main.json");
+        // The game's own player gives way to the test player.
+        const std::string player =
+            R"(, "m_PlayerTemplates": {"CharacterPlayer": "templates/characters/Player.json"})";
+        if (const std::size_t playerAt = scene.find(player); playerAt != std::string::npos)
+            scene.erase(playerAt, player.size());
         const std::string gameManager = R"("type": "GameManager", "fields": {"KeepAcrossLoads": true)";
         const std::size_t at = scene.find(gameManager);
         EXPECT_NE(at, std::string::npos)
@@ -127,10 +132,15 @@ protected:
         if (const std::size_t coverAt = scene.find(cover); coverAt != std::string::npos)
             scene.erase(coverAt, cover.size());
         Write("scenes/main.json", scene);
-        // The interface in the scene draws the repository's sprites.
-        for (const char* folder : {"sprites", "textures"})
+        // The scene's interface, camera rig and scenery use the repository's pictures, meshes and
+        // materials.
+        for (const char* folder : {"sprites", "textures", "meshes", "materials", "templates/scenery",
+                                   "templates/cameras", "templates/effects"})
+        {
+            std::filesystem::create_directories((m_Assets->Path() / folder).parent_path());
             std::filesystem::copy(RepositoryAssets() / folder, m_Assets->Path() / folder,
                                   std::filesystem::copy_options::recursive);
+        }
         Write("templates/TestPlayer.json", PlayerTemplate);
         Write("templates/StartBack.json", R"({"name": "StartBack"})");
         Write("levels/Test.json", StandardLevel);

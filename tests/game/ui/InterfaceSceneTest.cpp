@@ -307,11 +307,13 @@ TEST_F(InterfaceSceneTest, ResetWithTheCoverOffReopensAtOnce)
 }
 
 // The surfaces of the real scene report a touch through the platform's pointer path, and
-// switching the input type mid-touch hands the finger to the crosshair surface.
+// switching the input type mid-touch hands the finger to the crosshair surface. The game ships
+// with the crosshair; the test starts on the drag surface to see the hand-over.
 TEST_F(InterfaceSceneTest, SurfacesReportTouchesAndSwitchMidTouch)
 {
     Boot(1080, 1920);
     RunUntilOpen();
+    Data::GameConfig::Instance()->InputData.SetInputType(Data::eInputType::Drag);
     SurfaceEventRecorder events;
     EXPECT_TRUE(Element("DragInput").ActiveSelf());
     EXPECT_FALSE(Element("CrosshairInput").ActiveSelf());

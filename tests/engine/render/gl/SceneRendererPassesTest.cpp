@@ -167,6 +167,28 @@ TEST_F(SceneRendererPassesTest, TheInterfaceDrawsOnTopWithClipsTintsAndDesaturat
     EXPECT_GE(m_Renderer->LastFrameStats().DrawCalls, 3u);
 }
 
+TEST_F(SceneRendererPassesTest, FullyTransparentInterfaceQuadsAreLeftOut)
+{
+    AddCamera(Color::Black());
+    UiDrawList list;
+    list.Reset({Size, Size});
+    const std::uint32_t left = list.AddClip(UiRect{{0, 0}, {Size / 2.0f, Size}});
+    // Three batches by clip: an invisible cover before a red square, an invisible cover alone, and a
+    // green square; the squares must keep their places in the vertex buffer after what is dropped.
+    list.AddQuad(ScreenQuad({0, 0}, {Size, Size}, {1, 1, 1, 0}));
+    list.AddQuad(ScreenQuad({0, 0}, {40, 40}, {1, 0, 0, 1}));
+    list.AddQuad(ScreenQuad({0, 0}, {Size, Size}, {0, 1, 0, 0}, 0, left));
+    list.AddQuad(ScreenQuad({Size - 40.0f, Size - 40.0f}, {Size, Size}, {0, 1, 0, 1}));
+    ASSERT_EQ(list.Batches().size(), 3u);
+    const auto pixels = Draw(&list);
+    ExpectColor(pixels, 20, Size - 20, {255, 0, 0});
+    ExpectColor(pixels, Size - 20, 20, {0, 255, 0});
+    ExpectColor(pixels, Size / 2, Size / 2, {0, 0, 0});
+    ExpectColor(pixels, Size / 4, Size / 2, {0, 0, 0});
+    EXPECT_EQ(m_Renderer->LastFrameStats().DrawCalls, 2u);
+    EXPECT_EQ(m_Renderer->LastFrameStats().Triangles, 4u);
+}
+
 TEST_F(SceneRendererPassesTest, InterfaceCoordinatesScaleToTheFramebuffer)
 {
     AddCamera(Color::Black());

@@ -4,6 +4,8 @@
 #include "engine/render/gl/PngFile.h"
 #include "tests/engine/render/gl/GlTestFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
@@ -378,6 +380,34 @@ TEST_F(SceneRendererTest, FogFadesDistantSurfacesToTheBackground)
         wall.GetTransform().SetPosition({0, 0, -10 + c.Distance});
         // The middle of the screen is the wall's nearest point, at exactly that distance.
         ExpectColor(Draw(), Size / 2, Size / 2, c.Expected, 4);
+    }
+}
+
+TEST_F(SceneRendererTest, FogFollowsTheDepthAcrossOneLargeTriangle)
+{
+    RenderSettings& settings = m_Scene.CreateGameObject("Settings").AddComponent<RenderSettings>();
+    settings.Environment().AmbientColor = Color::White();
+    settings.Environment().FogStart = 5.0f;
+    settings.Environment().FogEnd = 15.0f;
+    const Camera& camera = AddCamera({0, 0, 1});
+    // A wall far larger than the view, turned away: its corners lie behind the camera and far past
+    // the fog's end, so only a per-pixel amount is right everywhere in between.
+    GameObject& wall =
+        AddMesh("Wall", MakeShared(Primitives::Quad(glm::vec2(80.0f))), Flat({1, 0, 0}), {0, 0, 0});
+    wall.GetTransform().SetRotation(Math::Euler(0.0f, 60.0f, 0.0f));
+    const auto pixels = Draw();
+    for (const float along : {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f})
+    {
+        const glm::vec3 world(wall.GetTransform().LocalToWorldMatrix() * glm::vec4(along, 0.0f, 0.0f, 1.0f));
+        const float depth =
+            glm::dot(world - camera.GetTransform().Position(), camera.GetTransform().Forward());
+        const float fog = std::clamp((depth - 5.0f) / 10.0f, 0.0f, 1.0f);
+        const glm::ivec2 pixel = PixelOf(camera, world);
+        SCOPED_TRACE(fmt::format("{} along the wall, {} deep", along, depth));
+        ExpectColor(pixels, pixel.x, pixel.y,
+                    {static_cast<int>(std::lround(255.0f * (1.0f - fog))), 0,
+                     static_cast<int>(std::lround(255.0f * fog))},
+                    4);
     }
 }
 

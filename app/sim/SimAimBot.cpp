@@ -1,0 +1,123 @@
+#include "app/sim/SimAimBot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/characters/CharacterEnemyBase.h"
+#include "game/objects/TargetBase.h"
+#include "game/ui/Crosshair.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <limits>
+
+namespace Lumo::App::Sim
+{
+
+using Game::Characters::CharacterBase;
+using Game::Characters::CharacterEnemyBase;
+
+namespace
+{
+const CharacterBase* mainPlayer(const Engine::Scene& i_Scene)
+{
+    for (const CharacterBase* const character : i_Scene.FindObjectsOfType<CharacterBase>())
+        if (character->IsMainPlayer() && !character->IsDie())
+            return character;
+    return nullptr;
+}
+
+// Whether the first thing the camera's line to the point meets belongs to the enemy or target.
+template <typename T>
+bool isVisible(const Engine::Scene& i_Scene, const glm::vec3 i_From, const glm::vec3 i_To, const T& i_Enemy)
+{
+    const Engine::PhysicsWorld* const world = Engine::PhysicsWorld::Of(i_Scene);
+    if (world == nullptr)
+        return true;
+    const glm::vec3 line = i_To - i_From;
+    const float distance = glm::length(line);
+    const std::optional<Engine::RaycastHit> hit =
+        world->Raycast(i_From, line / distance, distance, Engine::Layers::All, Engine::QueryTriggers::Ignore);
+    if (!hit || hit->Collider == nullptr)
+        return true;
+    return hit->Collider->GetGameObject().GetComponentInParent<T>(true) == &i_Enemy;
+}
+} // namespace
+
+std::optional<glm::vec2> SimAimBot::findTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera)
+{
+    const CharacterBase* const player = mainPlayer(i_Scene);
+    if (player == nullptr)
+        return std::nullopt;
+    const glm::vec3 from = player->GetTransform().Position();
+    const glm::vec3 eye = i_Camera.GetTransform().Position();
+    const glm::vec2 screen = Engine::Screen::Size();
+    std::optional<glm::vec2> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    const auto consider = [&](const auto& i_Enemy, const glm::vec3 i_Aim)
+    {
+        const float distance = glm::distance(from, i_Aim);
+        if (distance > k_Reach || distance >= bestDistance)
+            return;
+        const glm::vec3 point = i_Camera.WorldToScreenPoint(i_Aim);
+        if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y)
+            return;
+        if (!isVisible(i_Scene, eye, i_Aim, i_Enemy))
+            return;
+        best = glm::vec2(point);
+        bestDistance = distance;
+    };
+    for (const CharacterEnemyBase* const enemy : i_Scene.FindObjectsOfType<CharacterEnemyBase>())
+        if (!enemy->IsDie() && enemy->Enemy() != nullptr)
+            consider(*enemy, enemy->GetTransform().Position() + glm::vec3(0.0f, k_AimHeight, 0.0f));
+    // Targets the level needs destroyed count as enemies that are always awake.
+    for (const Game::Objects::TargetBase* const target :
+         i_Scene.FindObjectsOfType<Game::Objects::TargetBase>())
+        if (!target->IsDie() && target->IsNeedToKill())
+            consider(*target, target->GetTransform().Position() + glm::vec3(0.0f, k_TargetAimHeight, 0.0f));
+    return best;
+}
+
+void SimAimBot::Step(const Engine::Scene& i_Scene)
+{
+    const Engine::Camera* const camera = Engine::Camera::Main(i_Scene);
+    const std::optional<glm::vec2> target =
+        camera != nullptr ? findTarget(i_Scene, *camera) : std::optional<glm::vec2>{};
+    if (!target)
+    {
+        Release();
+        return;
+    }
+    const glm::vec2 screen = Engine::Screen::Size();
+    if (!m_IsDown)
+    {
+        m_Pointer = screen * 0.5f;
+        Engine::Input().InjectPointerDown(m_Pointer);
+        m_IsDown = true;
+        return;
+    }
+    // The crosshair's aim point lies on the camera ray through the crosshair, so its projection is
+    // where the crosshair is on screen; without a crosshair the finger itself goes to the target.
+    glm::vec2 aimedAt = m_Pointer;
+    if (const Game::UI::Crosshair* const crosshair = i_Scene.FindObjectOfType<Game::UI::Crosshair>())
+        aimedAt = glm::vec2(camera->WorldToScreenPoint(crosshair->GetHitPoint()));
+    const glm::vec2 next = glm::clamp(m_Pointer + (*target - aimedAt), glm::vec2(0.0f), screen);
+    if (next == m_Pointer)
+        return;
+    m_Pointer = next;
+    Engine::Input().InjectPointerMove(m_Pointer);
+}
+
+void SimAimBot::Release()
+{
+    if (!m_IsDown)
+        return;
+    Engine::Input().InjectPointerUp(m_Pointer);
+    m_IsDown = false;
+}
+
+} // namespace Lumo::App::Sim

@@ -1,0 +1,42 @@
+#pragma once
+// Widens a camera's field of view on screens narrower than MinWH (width over height), so that the
+// same horizontal extent of the street stays in view on tall phones; on wider screens the camera
+// keeps the field of view it started with. It re-checks only when the screen size changes.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Lumo::Engine
+{
+class Camera;
+class Reflector;
+} // namespace Lumo::Engine
+
+namespace Lumo::Game::Cameras
+{
+
+class CameraFOVSize : public Engine::Component
+{
+public:
+    // The field of view that shows on a screen of i_Width by i_Height what i_FieldOfView shows at
+    // the ratio i_MinWH.
+    static float FieldOfViewFor(float i_FieldOfView, float i_MinWH, int i_Width, int i_Height);
+
+    void Reflect(Engine::Reflector& io_Reflector);
+
+    Engine::Ref<Engine::Camera> Camera;
+    float MinWH = 0.56f; // the narrowest width-to-height ratio shown without widening
+
+protected:
+    void Start() override;
+    void Update() override;
+
+    int m_WidthOld = 0;
+    int m_HeightOld = 0;
+    float m_FOVOriginal = 60.0f;
+
+private:
+    void check();
+};
+
+} // namespace Lumo::Game::Cameras

@@ -1,0 +1,268 @@
+#include "game/cameras/CameraRoot.h"
+
+#include "engine/assets/Reflector.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/core/GameManagerBase.h"
+#include "framework/core/eExecutionOrderBase.h"
+#include "game/characters/CharacterPlayer.h"
+#include "game/data/GameConfig.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/LevelSpawner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lumo::Game::Cameras
+{
+
+using Characters::CharacterPlayer;
+using Managers::GameManager;
+using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
+
+namespace
+{
+// One axis of the follow: eased toward the target while within the bound, otherwise held just
+// inside it, so the lag never exceeds i_MaxDelta.
+float FollowAxis(const float i_Position, const float i_Target, const float i_MaxDelta, const float i_Damping,
+                 const float i_DeltaTime)
+{
+    if (std::abs(i_Position - i_Target) <= i_MaxDelta)
+        return i_Position + (i_Target - i_Position) * std::min(1.0f, i_Damping * i_DeltaTime);
+    return i_Target > i_Position ? i_Target - i_MaxDelta + CameraRoot::k_DeltaInset
+                                 : i_Target + i_MaxDelta - CameraRoot::k_DeltaInset;
+}
+} // namespace
+
+void CameraRoot::FollowData::Clear()
+{
+    isWork = true;
+    playerPosition = false;
+}
+
+void CameraRoot::FollowData::Reflect(Engine::Reflector& io_Reflector)
+{
+    io_Reflector.Field("RotationLerp", RotationLerp);
+    io_Reflector.Field("isWork", isWork);
+    io_Reflector.Field("oldPlayerPosition", oldPlayerPosition);
+    io_Reflector.Field("playerPosition", playerPosition);
+    io_Reflector.Field("maxDeltaY", maxDeltaY);
+    io_Reflector.Field("dampingY", dampingY);
+    io_Reflector.Field("maxDeltaXZ", maxDeltaXZ);
+    io_Reflector.Field("m_DampingXZ", m_DampingXZ);
+}
+
+int CameraRoot::ExecutionOrder() const
+{
+    return static_cast<int>(OrvaneSDKSlim::eExecutionOrderBase::CameraBehaviour);
+}
+
+glm::vec3 CameraRoot::HandPosition() const
+{
+    const Engine::Transform* const hand = m_Hand.Get();
+    return hand != nullptr ? hand->LocalPosition() : glm::vec3(0.0f);
+}
+
+glm::vec3 CameraRoot::Rotation() const
+{
+    const Engine::Transform* const rotator = m_Rotator.Get();
+    return rotator != nullptr ? rotator->LocalEulerAngles() : glm::vec3(0.0f);
+}
+
+Data::CameraData* CameraRoot::cameraData()
+{
+    Data::GameConfig* const config = Data::GameConfig::Instance();
+    return config != nullptr ? &config->CameraData : nullptr;
+}
+
+Engine::Camera* CameraRoot::mainCamera() const
+{
+    return Engine::Camera::Main(GetScene());
+}
+
+CharacterPlayer* CameraRoot::player()
+{
+    if (m_CharacterPlayer.IsNull())
+        m_CharacterPlayer = GetScene().FindObjectOfType<CharacterPlayer>();
+    return m_CharacterPlayer.Get();
+}
+
+glm::vec3 CameraRoot::TargetFollowPosition()
+{
+    const CharacterPlayer* const followed = player();
+    return followed != nullptr ? followed->FollowPosition() : GetTransform().Position();
+}
+
+void CameraRoot::SetTransform(const TransformData& i_TransformData)
+{
+    GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (Engine::Transform* const rotator = m_Rotator.Get())
+        rotator->SetLocalEulerAngles(i_TransformData.RootRotation);
+    if (Engine::Transform* const hand = m_Hand.Get())
+        hand->SetLocalPosition(i_TransformData.HandPosition);
+}
+
+void CameraRoot::SetDefaultTransform()
+{
+    if (Engine::Camera* const camera = mainCamera())
+        camera->SetFieldOfView(k_DefaultFieldOfView);
+    Data::CameraData* const data = cameraData();
+    if (data == nullptr)
+        return;
+    SetTransform(data->StartCamera.IsWork ? data->StartCamera.TransformDatas.TransformData()
+                                          : data->GameTransform().TransformDatas.TransformData());
+}
+
+void CameraRoot::startCameraAnimation(Data::CameraData::CameraAnimationData& io_Data)
+{
+    Engine::Transform* const rotator = m_Rotator.Get();
+    Engine::Transform* const hand = m_Hand.Get();
+    Engine::TweenManager& tweens = Engine::Tweens();
+    if (rotator != nullptr)
+        tweens.KillTarget(rotator->Handle());
+    if (hand != nullptr)
+        tweens.KillTarget(hand->Handle());
+
+    const TransformData& pose = io_Data.TransformDatas.TransformData();
+    if (rotator != nullptr)
+        Engine::TweenLocalEulerAngles(*rotator, pose.RootRotation, io_Data.Time, Engine::EulerPath::Shortest)
+            .SetEase(io_Data.Ease)
+            .SetDelay(io_Data.Delay);
+    if (hand == nullptr)
+        return;
+    Engine::TweenLocalPosition(*hand, pose.HandPosition, io_Data.Time)
+        .SetEase(io_Data.Ease)
+        .SetDelay(io_Data.Delay);
+    // The field of view belongs to the hand's tweens, so stopping the hand's stops it too.
+    Engine::Camera* const camera = mainCamera();
+    if (camera == nullptr)
+        return;
+    const Engine::Ref<Engine::Camera> target(camera);
+    tweens
+        .To([target] { return target ? target->FieldOfView() : k_DefaultFieldOfView; },
+            [target](const float i_FieldOfView)
+            {
+                if (Engine::Camera* const live = target.Get())
+                    live->SetFieldOfView(i_FieldOfView);
+            },
+            io_Data.FOV, io_Data.Time)
+        .SetTarget(*hand)
+        .SetEase(io_Data.Ease)
+        .SetDelay(io_Data.Delay);
+}
+
+void CameraRoot::follow()
+{
+    const glm::vec3 target = TargetFollowPosition();
+    Engine::Transform& root = GetTransform();
+    const glm::vec3 position = root.Position();
+    const float deltaTime = Engine::Time::DeltaTime();
+    const FollowData& data = m_FollowData;
+    const glm::vec3 next(FollowAxis(position.x, target.x, data.maxDeltaXZ, data.DampingXZ(), deltaTime),
+                         FollowAxis(position.y, target.y, data.maxDeltaY, data.dampingY, deltaTime),
+                         FollowAxis(position.z, target.z, data.maxDeltaXZ, data.DampingXZ(), deltaTime));
+    root.SetPosition(next);
+    if (data.playerPosition)
+        root.SetPosition(glm::vec3(target.x, next.y, target.z));
+    if (const CharacterPlayer* const followed = m_CharacterPlayer.Get())
+        root.SetRotation(Engine::Math::Slerp(root.Rotation(), followed->GetTransform().Rotation(),
+                                             std::min(1.0f, data.RotationLerp * deltaTime)));
+}
+
+void CameraRoot::LateUpdate()
+{
+    if (m_FollowData.isWork)
+        follow();
+}
+
+void CameraRoot::initCompletedCallback()
+{
+    m_FollowData.isWork = true;
+    GetTransform().SetPosition(TargetFollowPosition());
+}
+
+void CameraRoot::levelStartedCallback()
+{
+    m_FollowData.isWork = true;
+    if (Data::CameraData* const data = cameraData())
+        startCameraAnimation(data->GameTransform());
+}
+
+void CameraRoot::levelCompletedCallback()
+{
+    m_FollowData.isWork = false;
+    if (Data::CameraData* const data = cameraData())
+        startCameraAnimation(data->WinCamera);
+}
+
+void CameraRoot::levelFailedCallback()
+{
+    m_FollowData.isWork = false;
+    if (Data::CameraData* const data = cameraData())
+        startCameraAnimation(data->FailCamera);
+}
+
+void CameraRoot::levelContinueCallback()
+{
+    m_FollowData.isWork = true;
+    m_CharacterPlayer = nullptr;
+    if (Data::CameraData* const data = cameraData())
+        startCameraAnimation(data->GameTransform());
+}
+
+void CameraRoot::gameResetCallback()
+{
+    m_FollowData.Clear();
+    m_FollowData.isWork = false;
+    StopAllRoutines();
+    Engine::TweenManager& tweens = Engine::Tweens();
+    tweens.KillTarget(GetTransform().Handle());
+    if (const Engine::Transform* const rotator = m_Rotator.Get())
+        tweens.KillTarget(rotator->Handle());
+    if (const Engine::Transform* const hand = m_Hand.Get())
+        tweens.KillTarget(hand->Handle());
+    SetDefaultTransform();
+}
+
+void CameraRoot::Awake()
+{
+    Managers::LevelSpawner::InitCompletedListeners.Add(this, &CameraRoot::initCompletedCallback);
+}
+
+void CameraRoot::Start()
+{
+    GameManagerBase::OnLevelStarted.Add(this, &CameraRoot::levelStartedCallback);
+    GameManager::PreLevelCompletedListeners.Add(this, &CameraRoot::levelCompletedCallback);
+    GameManager::PreLevelFailedNoContinueListeners.Add(this, &CameraRoot::levelFailedCallback);
+    GameManagerBase::OnLevelFailed.Add(this, &CameraRoot::levelFailedCallback);
+    GameManagerBase::OnLevelContinue.Add(this, &CameraRoot::levelContinueCallback);
+    GameManagerBase::OnGameReset.Add(this, &CameraRoot::gameResetCallback);
+    gameResetCallback();
+}
+
+void CameraRoot::OnDestroy()
+{
+    Managers::LevelSpawner::InitCompletedListeners.RemoveAll(this);
+    GameManagerBase::OnLevelStarted.RemoveAll(this);
+    GameManager::PreLevelCompletedListeners.RemoveAll(this);
+    GameManager::PreLevelFailedNoContinueListeners.RemoveAll(this);
+    GameManagerBase::OnLevelFailed.RemoveAll(this);
+    GameManagerBase::OnLevelContinue.RemoveAll(this);
+    GameManagerBase::OnGameReset.RemoveAll(this);
+}
+
+void CameraRoot::Reflect(Engine::Reflector& io_Reflector)
+{
+    io_Reflector.Field("m_Rotator", m_Rotator);
+    io_Reflector.Field("m_Hand", m_Hand);
+    io_Reflector.Field("m_FollowData", m_FollowData);
+    io_Reflector.Field("m_CharacterPlayer", m_CharacterPlayer);
+}
+
+} // namespace Lumo::Game::Cameras
