@@ -1,6 +1,7 @@
 #include "app/sim/PlayRun.h"
 
 #include "app/sim/SimSession.h"
+#include "app/sim/TapStartsLevel.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/UserDataFolder.h"
@@ -104,6 +105,7 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     timer.Mark("game booted");
     Engine::SceneRenderer renderer(session->AssetsRoot());
     timer.Mark("renderer");
+    const TapStartsLevel tapStartsLevel;
 
     // A paused game is silent, and may never come back (the player kills it from the task bar):
     // flush the store now.
