@@ -2,6 +2,7 @@
 
 #include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
+#include "app/sim/TapStartsLevel.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/platform/desktop/ScreenshotFile.h"
@@ -80,9 +81,21 @@ ShotResult RunShot(const ShotOptions& i_Options)
                 fmt::format("no off-screen picture can be drawn here: {}", problem)};
 
     const std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
-    if (session == nullptr || !RunFramesWithBot(*session, bot.get(), i_Options.FrameCount(), problem))
+    if (session == nullptr)
         return Failure(std::move(problem));
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    // The picture is of the level being played: without a script to say when, the level starts as
+    // soon as it is loaded, as a first tap would start it.
+    bool started = i_Options.Script.has_value();
+    for (std::int64_t frame = 0; frame < i_Options.FrameCount(); ++frame)
+    {
+        if (!started)
+            started = StartLoadedLevel();
+        if (bot != nullptr)
+            bot->Step(session->GetScene());
+        if (!session->RunFrame(problem))
+            return Failure(std::move(problem));
+    }
 
     window->MakeCurrent();
     Engine::SceneRenderer renderer(session->AssetsRoot());

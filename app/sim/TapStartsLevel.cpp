@@ -12,29 +12,30 @@ using Game::Managers::GameManager;
 using Game::UI::ButtonInputBase;
 using OrvaneSDKSlim::GameManagerV1::eGameState;
 
-TapStartsLevel::TapStartsLevel()
-{
-    ButtonInputBase::TapDownListeners.Add(this, [this](glm::vec2) { tapped(); });
-}
-
-TapStartsLevel::~TapStartsLevel()
-{
-    ButtonInputBase::TapDownListeners.RemoveAll(this);
-}
-
-void TapStartsLevel::tapped() const
+bool StartLoadedLevel()
 {
     GameManager* const manager = GameManager::Instance();
     if (manager == nullptr || manager->GameState() != eGameState::Idle)
-        return;
+        return false;
     // A level still being built has no player to run it yet.
     for (const Game::Characters::CharacterBase* const character :
          manager->GetScene().FindObjectsOfType<Game::Characters::CharacterBase>())
         if (character->IsMainPlayer())
         {
             manager->LevelStarted();
-            return;
+            return true;
         }
+    return false;
+}
+
+TapStartsLevel::TapStartsLevel()
+{
+    ButtonInputBase::TapDownListeners.Add(this, [](glm::vec2) { StartLoadedLevel(); });
+}
+
+TapStartsLevel::~TapStartsLevel()
+{
+    ButtonInputBase::TapDownListeners.RemoveAll(this);
 }
 
 } // namespace Lumo::App::Sim

@@ -1,10 +1,13 @@
 #pragma once
 // Until the game has its welcome screen, a person at the window starts the loaded level with the
 // first tap on the play field. `lumo play` holds one of these while it runs; headless runs start
-// their levels through scripts and bots instead, so they do not.
+// their levels through scripts and bots instead, and `lumo shot` starts it as soon as it is loaded.
 
 namespace Lumo::App::Sim
 {
+
+// Starts the level when one is loaded with its player and not yet started; true when it did.
+bool StartLoadedLevel();
 
 class TapStartsLevel
 {
@@ -13,9 +16,6 @@ public:
     ~TapStartsLevel();
     TapStartsLevel(const TapStartsLevel&) = delete;
     TapStartsLevel& operator=(const TapStartsLevel&) = delete;
-
-private:
-    void tapped() const;
 };
 
 } // namespace Lumo::App::Sim
