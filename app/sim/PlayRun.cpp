@@ -14,7 +14,6 @@
 #include "framework/core/Application.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -23,14 +22,6 @@ namespace Lumo::App::Sim
 
 namespace
 {
-bool HasDisplay()
-{
-    for (const char* const name : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* const value = std::getenv(name); value != nullptr && *value != '\0')
-            return true;
-    return false;
-}
-
 // Where each start-up step ended, for --verbose: what costs the time to the first frame.
 class StartupTimer
 {
@@ -64,7 +55,7 @@ PlayResult Failure(std::string i_Problem)
 PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::string_view)>& i_Verbose)
 {
     StartupTimer timer(i_Verbose);
-    if (!HasDisplay())
+    if (!Engine::GlWindow::HasDisplay())
         return {PlayOutcome::NoDisplay,
                 "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."};
     SimSetup setup;

@@ -24,16 +24,7 @@ Engine::Color EnemyColor(const CharacterEnemyBase::eEnemyType i_EnemyType)
     static const Data::EnemyColorData s_Defaults;
     const Data::GameConfig* const config = Data::GameConfig::Instance();
     const Data::EnemyColorData& colors = config != nullptr ? config->GraphicData.EnemyColor : s_Defaults;
-    switch (i_EnemyType)
-    {
-    case CharacterEnemyBase::eEnemyType::BatShield:
-        return colors.m_BatShield;
-    case CharacterEnemyBase::eEnemyType::Shooting:
-        return colors.m_Shooting;
-    case CharacterEnemyBase::eEnemyType::Bat:
-        break;
-    }
-    return colors.m_Bat;
+    return colors.GetColor(i_EnemyType);
 }
 
 } // namespace Lumo::Game::Characters

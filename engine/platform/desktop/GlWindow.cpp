@@ -11,13 +11,6 @@ namespace Lumo::Engine
 namespace
 {
 
-bool HasDisplay()
-{
-    const char* const x11 = std::getenv("DISPLAY");
-    const char* const wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 bool WantsOffscreen(GlWindowMode i_Mode)
 {
     switch (i_Mode)
@@ -27,12 +20,19 @@ bool WantsOffscreen(GlWindowMode i_Mode)
     case GlWindowMode::Offscreen:
         return true;
     case GlWindowMode::VisibleOrOffscreen:
-        return !HasDisplay();
+        return !GlWindow::HasDisplay();
     }
     return true;
 }
 
 } // namespace
+
+bool GlWindow::HasDisplay()
+{
+    const char* const x11 = std::getenv("DISPLAY");
+    const char* const wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
 
 std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& i_Options, std::string& o_Problem)
 {
