@@ -31,11 +31,15 @@ ExitCode RunShotCommand(Arguments i_Arguments);
 ExitCode RunSimCommand(Arguments i_Arguments);
 ExitCode RunPrefsCommand(Arguments i_Arguments);
 ExitCode RunValidateCommand(Arguments i_Arguments);
+ExitCode RunToolCommand(Arguments i_Arguments);
+ExitCode RunBenchCommand(Arguments i_Arguments);
 
 extern const std::string_view PlayUsage;
 extern const std::string_view ShotUsage;
 extern const std::string_view SimUsage;
 extern const std::string_view PrefsUsage;
 extern const std::string_view ValidateUsage;
+extern const std::string_view ToolUsage;
+extern const std::string_view BenchUsage;
 
 } // namespace Lumo::App

@@ -23,7 +23,9 @@ const std::string_view SimUsage =
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
     "frame.\n\n"
     "  --level N         start at level N instead of the highest level reached\n"
-    "  --level-file FILE play the level template FILE (from outside the assets folder) as every level\n"
+    "  --level-file FILE play the level template FILE (from outside the assets folder) as every level;\n"
+    "                    with --bot and no --script, --frames, --seconds or --trace, the bot plays it\n"
+    "                    to its end and one level line is printed, as with --levels\n"
     "  --seed S          seed of the random generator (default 1): the same seed and script replay exactly\n"
     "  --script FILE     play a JSON timeline of actions at game times:\n"
     "                    {\"actions\": [{\"time\": 1.0, \"action\": \"Kill\", \"target\": \"Enemy 1\"}, "
@@ -36,7 +38,8 @@ const std::string_view SimUsage =
     "                    enemy it can see) or idle (never touches the screen)\n"
     "  --levels A-B      play levels A to B one after the other with the bot (default aim), each from\n"
     "                    a fresh start, and print one line per level: result (won, lost, timeout),\n"
-    "                    game seconds, real milliseconds, shots, hits, kills, deaths, continues used\n"
+    "                    game seconds, real milliseconds, shots, hits, kills, deaths, continues used,\n"
+    "                    coins picked up\n"
     "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
     "                    change, death, stored-key write and script action: frame, game time, what\n"
     "  --json            the same lines (and the closing summary) as JSON, one object per line\n"
@@ -59,6 +62,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.AssetsFolder = options.AssetsFolder;
         setup.FirstLevel = options.Levels->First;
         setup.LastLevel = options.Levels->Last;
+        setup.LevelFile = options.LevelFile;
         setup.Bot = options.Bot;
         setup.Seed = options.Seed;
         setup.FrameTime = options.FrameTime;

@@ -20,6 +20,9 @@ const std::array s_Commands = {
     Command{"prefs", "list, read and change the preferences store", PrefsUsage, RunPrefsCommand},
     Command{"validate", "check every asset of the game and the references between them", ValidateUsage,
             RunValidateCommand},
+    Command{"tool", "run a design-time builder over template files (bridge)", ToolUsage, RunToolCommand},
+    Command{"bench", "measure a level's frame cost by phase, peak memory and rebuild cost", BenchUsage,
+            RunBenchCommand},
 };
 
 const Command* FindCommand(std::string_view i_Name)

@@ -7,8 +7,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/characters/CharacterEnemyBase.h"
-#include "game/objects/TargetBase.h"
 #include "game/ui/Crosshair.h"
 
 #include <glm/common.hpp>
@@ -23,30 +21,65 @@ using Game::Characters::CharacterEnemyBase;
 
 namespace
 {
-const CharacterBase* mainPlayer(const Engine::Scene& i_Scene)
+// Whether a held object still takes part in the level: alive, active and not being destroyed.
+bool isPresent(const Engine::Component& i_Component)
 {
-    for (const CharacterBase* const character : i_Scene.FindObjectsOfType<CharacterBase>())
-        if (character->IsMainPlayer() && !character->IsDie())
-            return character;
-    return nullptr;
+    const Engine::GameObject& object = i_Component.GetGameObject();
+    return object.ActiveInHierarchy() && !object.IsDestroyed();
 }
 
-// Whether the first thing the camera's line to the point meets belongs to the enemy or target.
+// Whether the first thing the camera's line to the point meets, past the player's own body (the
+// camera looks over its shoulder), belongs to the enemy or target.
 template <typename T>
-bool isVisible(const Engine::Scene& i_Scene, const glm::vec3 i_From, const glm::vec3 i_To, const T& i_Enemy)
+bool isVisible(const Engine::Scene& i_Scene, const glm::vec3 i_From, const glm::vec3 i_To, const T& i_Enemy,
+               const CharacterBase& i_Player)
 {
     const Engine::PhysicsWorld* const world = Engine::PhysicsWorld::Of(i_Scene);
     if (world == nullptr)
         return true;
     const glm::vec3 line = i_To - i_From;
     const float distance = glm::length(line);
-    const std::optional<Engine::RaycastHit> hit =
-        world->Raycast(i_From, line / distance, distance, Engine::Layers::All, Engine::QueryTriggers::Ignore);
-    if (!hit || hit->Collider == nullptr)
-        return true;
-    return hit->Collider->GetGameObject().GetComponentInParent<T>(true) == &i_Enemy;
+    for (const Engine::RaycastHit& hit : world->RaycastAll(
+             i_From, line / distance, distance, Engine::Layers::All, Engine::QueryTriggers::Ignore))
+    {
+        if (hit.Collider == nullptr)
+            continue;
+        const Engine::GameObject& object = hit.Collider->GetGameObject();
+        if (object.GetComponentInParent<CharacterBase>(true) == &i_Player)
+            continue;
+        return object.GetComponentInParent<T>(true) == &i_Enemy;
+    }
+    return true;
 }
 } // namespace
+
+const CharacterBase* SimAimBot::mainPlayer(const Engine::Scene& i_Scene)
+{
+    const CharacterBase* player = m_Player.Get();
+    if (player != nullptr && isPresent(*player) && player->IsMainPlayer() && !player->IsDie())
+        return player;
+    m_Player = nullptr;
+    for (CharacterBase* const character : i_Scene.FindObjectsOfType<CharacterBase>())
+        if (character->IsMainPlayer() && !character->IsDie())
+        {
+            // A new player means a new or continued level: look for its enemies at once.
+            m_FramesToRescan = 0;
+            m_Player = character;
+            return character;
+        }
+    return nullptr;
+}
+
+void SimAimBot::rescan(const Engine::Scene& i_Scene)
+{
+    m_Enemies.clear();
+    m_Targets.clear();
+    // Inactive ones too: an enemy may be switched on between two searches.
+    for (CharacterEnemyBase* const enemy : i_Scene.FindObjectsOfType<CharacterEnemyBase>(true))
+        m_Enemies.emplace_back(enemy);
+    for (Game::Objects::TargetBase* const target : i_Scene.FindObjectsOfType<Game::Objects::TargetBase>(true))
+        m_Targets.emplace_back(target);
+}
 
 std::optional<glm::vec2> SimAimBot::findTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera)
 {
@@ -66,25 +99,55 @@ std::optional<glm::vec2> SimAimBot::findTarget(const Engine::Scene& i_Scene, con
         const glm::vec3 point = i_Camera.WorldToScreenPoint(i_Aim);
         if (point.z <= 0.0f || point.x < 0.0f || point.y < 0.0f || point.x > screen.x || point.y > screen.y)
             return;
-        if (!isVisible(i_Scene, eye, i_Aim, i_Enemy))
+        if (!isVisible(i_Scene, eye, i_Aim, i_Enemy, *player))
             return;
         best = glm::vec2(point);
         bestDistance = distance;
     };
-    for (const CharacterEnemyBase* const enemy : i_Scene.FindObjectsOfType<CharacterEnemyBase>())
-        if (!enemy->IsDie() && enemy->Enemy() != nullptr)
+    if (--m_FramesToRescan <= 0)
+    {
+        rescan(i_Scene);
+        m_FramesToRescan = k_RescanFrames;
+    }
+    for (const Engine::Ref<CharacterEnemyBase>& held : m_Enemies)
+        if (const CharacterEnemyBase* const enemy = held.Get();
+            enemy != nullptr && isPresent(*enemy) && !enemy->IsDie() && enemy->Enemy() != nullptr)
             consider(*enemy, enemy->GetTransform().Position() + glm::vec3(0.0f, k_AimHeight, 0.0f));
     // Targets the level needs destroyed count as enemies that are always awake.
-    for (const Game::Objects::TargetBase* const target :
-         i_Scene.FindObjectsOfType<Game::Objects::TargetBase>())
-        if (!target->IsDie() && target->IsNeedToKill())
+    for (const Engine::Ref<Game::Objects::TargetBase>& held : m_Targets)
+        if (const Game::Objects::TargetBase* const target = held.Get();
+            target != nullptr && isPresent(*target) && !target->IsDie() && target->IsNeedToKill())
             consider(*target, target->GetTransform().Position() + glm::vec3(0.0f, k_TargetAimHeight, 0.0f));
     return best;
 }
 
+const Engine::Camera* SimAimBot::mainCamera(const Engine::Scene& i_Scene)
+{
+    const Engine::Camera* camera = m_Camera.Get();
+    if (camera == nullptr || !camera->IsActiveAndEnabled() || camera->GetGameObject().IsDestroyed() ||
+        !camera->GetGameObject().CompareTag(Engine::Camera::MainCameraTag))
+    {
+        m_Camera = Engine::Camera::Main(i_Scene);
+        camera = m_Camera.Get();
+    }
+    return camera;
+}
+
+const Game::UI::Crosshair* SimAimBot::crosshair(const Engine::Scene& i_Scene)
+{
+    const Game::UI::Crosshair* found = m_Crosshair.Get();
+    if (found == nullptr || !found->GetGameObject().ActiveInHierarchy() ||
+        found->GetGameObject().IsDestroyed())
+    {
+        m_Crosshair = i_Scene.FindObjectOfType<Game::UI::Crosshair>();
+        found = m_Crosshair.Get();
+    }
+    return found;
+}
+
 void SimAimBot::Step(const Engine::Scene& i_Scene)
 {
-    const Engine::Camera* const camera = Engine::Camera::Main(i_Scene);
+    const Engine::Camera* const camera = mainCamera(i_Scene);
     const std::optional<glm::vec2> target =
         camera != nullptr ? findTarget(i_Scene, *camera) : std::optional<glm::vec2>{};
     if (!target)
@@ -103,8 +166,8 @@ void SimAimBot::Step(const Engine::Scene& i_Scene)
     // The crosshair's aim point lies on the camera ray through the crosshair, so its projection is
     // where the crosshair is on screen; without a crosshair the finger itself goes to the target.
     glm::vec2 aimedAt = m_Pointer;
-    if (const Game::UI::Crosshair* const crosshair = i_Scene.FindObjectOfType<Game::UI::Crosshair>())
-        aimedAt = glm::vec2(camera->WorldToScreenPoint(crosshair->GetHitPoint()));
+    if (const Game::UI::Crosshair* const held = crosshair(i_Scene))
+        aimedAt = glm::vec2(camera->WorldToScreenPoint(held->GetHitPoint()));
     const glm::vec2 next = glm::clamp(m_Pointer + (*target - aimedAt), glm::vec2(0.0f), screen);
     if (next == m_Pointer)
         return;

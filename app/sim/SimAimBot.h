@@ -5,14 +5,15 @@
 // target on screen; it lets go as soon as nothing is left to shoot at.
 
 #include "app/sim/SimBot.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "game/characters/CharacterEnemyBase.h"
+#include "game/objects/TargetBase.h"
+#include "game/ui/Crosshair.h"
 
 #include <glm/vec2.hpp>
 #include <optional>
-
-namespace Lumo::Engine
-{
-class Camera;
-}
+#include <vector>
 
 namespace Lumo::App::Sim
 {
@@ -30,11 +31,27 @@ public:
     void Release() override;
 
 private:
+    // Frames between two searches of the scene for enemies and targets; a level builds them all
+    // at once, so a new one is only ever this late.
+    static constexpr int k_RescanFrames = 30;
+
     // The screen point of the nearest awake, living, visible enemy (or target to destroy) in reach.
-    static std::optional<glm::vec2> findTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
+    std::optional<glm::vec2> findTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
+
+    // Held between frames: a scene-wide search each frame costs more than the aiming itself.
+    const Engine::Camera* mainCamera(const Engine::Scene& i_Scene);
+    const Game::UI::Crosshair* crosshair(const Engine::Scene& i_Scene);
+    const Game::Characters::CharacterBase* mainPlayer(const Engine::Scene& i_Scene);
+    void rescan(const Engine::Scene& i_Scene);
 
     bool m_IsDown = false;
     glm::vec2 m_Pointer{0.0f};
+    Engine::Ref<Engine::Camera> m_Camera;
+    Engine::Ref<Game::UI::Crosshair> m_Crosshair;
+    Engine::Ref<Game::Characters::CharacterBase> m_Player;
+    std::vector<Engine::Ref<Game::Characters::CharacterEnemyBase>> m_Enemies;
+    std::vector<Engine::Ref<Game::Objects::TargetBase>> m_Targets;
+    int m_FramesToRescan = 0;
 };
 
 } // namespace Lumo::App::Sim

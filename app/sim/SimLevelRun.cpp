@@ -10,6 +10,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/BulletCharacter.h"
+#include "game/objects/Gem.h"
 #include "game/objects/TargetBase.h"
 #include "game/objects/WeaponBase.h"
 
@@ -33,7 +34,7 @@ bool isPlayer(const CharacterBase* const i_Character)
     return i_Character != nullptr && i_Character->IsMainPlayer();
 }
 
-// Counts the player's shots, hits, kills and deaths from the game's static events while it lives.
+// Counts the player's shots, hits, kills, deaths and coins from the game's static events while it lives.
 class LevelTally
 {
 public:
@@ -62,6 +63,9 @@ public:
                 else if (isPlayer(i_Data.Character.Get()))
                     ++m_Result.Kills;
             });
+        // A coin box pays through gems too, so every coin of the level passes here.
+        Game::Objects::Gem::PickupListeners.Add(this, [this](const Game::Objects::Gem& i_Gem)
+                                                { m_Result.Coins += i_Gem.Count(); });
     }
     LevelTally(const LevelTally&) = delete;
     LevelTally& operator=(const LevelTally&) = delete;
@@ -71,6 +75,7 @@ public:
         CharacterBase::DamageListeners.RemoveAll(this);
         Game::Objects::TargetBase::DamageListeners.RemoveAll(this);
         CharacterBase::DieListeners.RemoveAll(this);
+        Game::Objects::Gem::PickupListeners.RemoveAll(this);
     }
 
 private:
@@ -101,6 +106,7 @@ bool playLevel(const SimLevelRunSetup& i_Setup, const std::int32_t i_Level, SimL
     setup.AssetsFolder = i_Setup.AssetsFolder;
     setup.DataFolder = data->Path();
     setup.Level = i_Level;
+    setup.LevelFile = i_Setup.LevelFile;
     setup.Seed = i_Setup.Seed;
     setup.FrameTime = i_Setup.FrameTime;
     std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), o_Problem);
@@ -167,19 +173,19 @@ SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup)
 std::string FormatLevelResultJson(const SimLevelResult& i_Result)
 {
     return fmt::format(R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
-                       R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{}}})",
+                       R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{}}})",
                        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds,
-                       i_Result.Shots, i_Result.Hits, i_Result.Kills, i_Result.Deaths,
-                       i_Result.ContinuesUsed);
+                       i_Result.Shots, i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed,
+                       i_Result.Coins);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
         "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used.",
+        "{} deaths, {} continues used; {} coins.",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
-        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed);
+        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins);
 }
 
 } // namespace Lumo::App::Sim

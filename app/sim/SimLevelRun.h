@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct SimLevelRunSetup
     std::filesystem::path AssetsFolder = "assets";
     std::int32_t FirstLevel = 1;
     std::int32_t LastLevel = 1;
+    // Play this level template (from outside the assets folder too) as every level of the range.
+    std::optional<std::filesystem::path> LevelFile;
     std::string Bot = "aim";
     std::uint32_t Seed = 1;
     float FrameTime = 1.0f / 60.0f;
@@ -34,6 +37,8 @@ struct SimLevelResult
     std::int32_t Kills = 0;  // characters the player killed
     std::int32_t Deaths = 0; // deaths of the player
     std::int32_t ContinuesUsed = 0;
+    // Coins collected while the level was open: gems picked up and the gems coin boxes paid.
+    std::int32_t Coins = 0;
 };
 
 struct SimLevelRunResult

@@ -144,6 +144,11 @@ std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const st
             "--levels plays its own levels with a bot; it takes no --level, --level-file or --script.");
     if (options.Levels && options.Bot.empty())
         options.Bot = "aim";
+    // A bot on an outside level with nothing else to do plays it from its start to its end, the
+    // way --levels plays the game's levels; a script or a length keeps the run of frames.
+    if (options.LevelFile && !options.Bot.empty() && !options.Script && !options.Frames && !options.Seconds &&
+        !options.Trace)
+        options.Levels = SimOptions::LevelRange{};
     return options;
 }
 

@@ -34,7 +34,8 @@ struct SimOptions
     std::optional<std::filesystem::path> DataFolder;
     // A bot that plays through the pointer input (empty: none).
     std::string Bot;
-    // Play these levels one after the other with the bot instead of one run of frames.
+    // Play these levels one after the other with the bot instead of one run of frames (with a
+    // level file, the file as each of them).
     struct LevelRange
     {
         std::int32_t First = 1;

@@ -188,7 +188,12 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         return false;
     }
     if (i_Setup.Level)
+    {
+        // The managers set the game up for the stored level while they woke; the chosen level needs
+        // the new-game set-up (its colour scheme) again, or its first frames show the stored level's.
         Game::Data::LevelData::SetLevel(*i_Setup.Level);
+        config->InitNewGame();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Cost of the frame loop itself: one frame over many components (start, per-frame, late and
-// physics-step passes, routine passes, deferred destruction), and the cost of resolving a Ref.
+// physics-step passes, routine passes, deferred destruction), what the frame profile adds to an
+// empty frame, and the cost of resolving a Ref.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -48,6 +49,19 @@ void BM_FrameWithComponents(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000)->Arg(10000);
+
+// An empty scene shows the loop's own overhead, where the profile's clock reads weigh the most.
+void BM_EmptyFrameProfiled(benchmark::State& state)
+{
+    Engine engine;
+    engine.SetProfiling(state.range(0) != 0);
+    for (auto _ : state)
+    {
+        engine.Frame(Engine::DefaultFrameTime);
+        benchmark::DoNotOptimize(engine.LastFrameProfile());
+    }
+}
+BENCHMARK(BM_EmptyFrameProfiled)->ArgName("profiling")->Arg(0)->Arg(1);
 
 void BM_CreateAndDestroyObjects(benchmark::State& state)
 {

@@ -25,8 +25,9 @@ void Engine::RunPhase(FramePhase i_Phase)
         handler();
 }
 
-void Engine::RunPhysicsSteps(double i_ScaledDelta)
+std::uint32_t Engine::RunPhysicsSteps(double i_ScaledDelta)
 {
+    std::uint32_t steps = 0;
     m_PhysicsAccumulator += i_ScaledDelta;
     // The step length is read every step: a component may change it (slow motion) mid-frame.
     while (m_PhysicsAccumulator >= static_cast<double>(Time::FixedDeltaTime()))
@@ -38,13 +39,24 @@ void Engine::RunPhysicsSteps(double i_ScaledDelta)
         m_Scene.RunFixedUpdates();
         RunPhase(FramePhase::PhysicsStep);
         ++m_PhysicsSteps;
+        ++steps;
         m_Scene.Routines().ResumeAfterPhysicsStep();
         Time::s_InPhysicsStep = false;
     }
+    return steps;
+}
+
+void Engine::MarkBoundary(const FrameSection i_EndedSection)
+{
+    if (m_ProfilingThisFrame)
+        m_LastProfile.Boundaries[static_cast<std::size_t>(i_EndedSection) + 1] = FrameProfile::Clock::now();
 }
 
 void Engine::Frame(float i_RealDeltaSeconds)
 {
+    m_ProfilingThisFrame = m_Profiling;
+    if (m_ProfilingThisFrame)
+        m_LastProfile.Boundaries.front() = FrameProfile::Clock::now();
     const float real = std::clamp(i_RealDeltaSeconds, 0.0f, Time::MaximumDeltaTime());
     const float scaled = real * Time::TimeScale();
     Time::s_UnscaledDeltaTime = real;
@@ -55,17 +67,30 @@ void Engine::Frame(float i_RealDeltaSeconds)
     m_Scene.Routines().SetClock(Time::s_FrameCount, Time::s_Time, Time::s_UnscaledTime);
 
     RunPhase(FramePhase::Input);
-    RunPhysicsSteps(scaled);
+    MarkBoundary(FrameSection::Input);
+    const std::uint32_t steps = RunPhysicsSteps(scaled);
+    MarkBoundary(FrameSection::Physics);
     RunPhase(FramePhase::PointerEvents);
+    MarkBoundary(FrameSection::PointerEvents);
     m_Scene.RunStarts();
+    MarkBoundary(FrameSection::Starts);
     m_Scene.RunUpdates();
+    MarkBoundary(FrameSection::Updates);
     m_Scene.Routines().ResumeAfterUpdate();
+    MarkBoundary(FrameSection::Routines);
     RunPhase(FramePhase::Tweens);
+    MarkBoundary(FrameSection::Tweens);
     RunPhase(FramePhase::Animation);
+    MarkBoundary(FrameSection::Animation);
     m_Scene.RunLateUpdates();
+    MarkBoundary(FrameSection::LateUpdates);
     RunPhase(FramePhase::Render);
+    MarkBoundary(FrameSection::Render);
     m_Scene.Routines().ResumeAtEndOfFrame();
     m_Scene.FlushDestroyed();
+    MarkBoundary(FrameSection::EndOfFrame);
+    if (m_ProfilingThisFrame)
+        m_LastProfile.PhysicsSteps = steps;
 }
 
 void Engine::RunFrames(std::int64_t i_Count, float i_FrameTime)

@@ -9,6 +9,7 @@
 //
 // There is one Engine at a time: constructing one resets the global Time.
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Scene.h"
 
 #include <array>
@@ -53,14 +54,26 @@ public:
     // Physics steps run so far.
     std::uint64_t PhysicsStepCount() const { return m_PhysicsSteps; }
 
+    // While profiling is on, every frame reads the steady clock once per section boundary into
+    // LastFrameProfile(); off (the default), a frame reads no clock at all. A change made during a
+    // frame takes effect with the next one, so a profile always holds one whole frame.
+    void SetProfiling(bool i_On) { m_Profiling = i_On; }
+    // The last frame run while profiling was on.
+    const FrameProfile& LastFrameProfile() const { return m_LastProfile; }
+
 private:
     void RunPhase(FramePhase i_Phase);
-    void RunPhysicsSteps(double i_ScaledDelta);
+    // Answers the number of steps run.
+    std::uint32_t RunPhysicsSteps(double i_ScaledDelta);
+    void MarkBoundary(FrameSection i_EndedSection);
 
     Scene m_Scene;
     std::array<std::vector<PhaseHandler>, static_cast<std::size_t>(FramePhase::Count)> m_Handlers;
     double m_PhysicsAccumulator = 0.0;
     std::uint64_t m_PhysicsSteps = 0;
+    bool m_Profiling = false;
+    bool m_ProfilingThisFrame = false;
+    FrameProfile m_LastProfile;
 };
 
 } // namespace Lumo::Engine

@@ -36,8 +36,19 @@ void CameraFOVSize::check()
         return;
     m_WidthOld = width;
     m_HeightOld = height;
+    apply();
+}
+
+void CameraFOVSize::SetDesignedFieldOfView(const float i_FieldOfView)
+{
+    m_FOVOriginal = i_FieldOfView;
+    apply();
+}
+
+void CameraFOVSize::apply()
+{
     if (Engine::Camera* const camera = Camera.Get())
-        camera->SetFieldOfView(FieldOfViewFor(m_FOVOriginal, MinWH, width, height));
+        camera->SetFieldOfView(FieldOfViewFor(m_FOVOriginal, MinWH, m_WidthOld, m_HeightOld));
 }
 
 void CameraFOVSize::Reflect(Engine::Reflector& io_Reflector)

@@ -24,6 +24,11 @@ public:
 
     void Reflect(Engine::Reflector& io_Reflector);
 
+    // The field of view as designed for a screen of ratio MinWH or wider (what the camera rig's poses
+    // give); the camera gets it widened for the current screen, now and on every resize.
+    float DesignedFieldOfView() const { return m_FOVOriginal; }
+    void SetDesignedFieldOfView(float i_FieldOfView);
+
     Engine::Ref<Engine::Camera> Camera;
     float MinWH = 0.56f; // the narrowest width-to-height ratio shown without widening
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     void check();
+    void apply();
 };
 
 } // namespace Lumo::Game::Cameras

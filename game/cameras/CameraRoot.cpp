@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/eExecutionOrderBase.h"
+#include "game/cameras/CameraFOVSize.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/managers/GameManager.h"
@@ -108,10 +109,29 @@ void CameraRoot::SetTransform(const TransformData& i_TransformData)
         hand->SetLocalPosition(i_TransformData.HandPosition);
 }
 
+// The poses' fields of view are designed for ordinary phones; a CameraFOVSize on the camera widens
+// them for tall screens, so the rig goes through it when there is one.
+float CameraRoot::designedFieldOfView(const Engine::Camera* i_Camera)
+{
+    if (i_Camera == nullptr)
+        return k_DefaultFieldOfView;
+    const auto* const sizer = i_Camera->GetComponent<CameraFOVSize>();
+    return sizer != nullptr ? sizer->DesignedFieldOfView() : i_Camera->FieldOfView();
+}
+
+void CameraRoot::setFieldOfView(Engine::Camera* io_Camera, const float i_FieldOfView)
+{
+    if (io_Camera == nullptr)
+        return;
+    if (auto* const sizer = io_Camera->GetComponent<CameraFOVSize>())
+        sizer->SetDesignedFieldOfView(i_FieldOfView);
+    else
+        io_Camera->SetFieldOfView(i_FieldOfView);
+}
+
 void CameraRoot::SetDefaultTransform()
 {
-    if (Engine::Camera* const camera = mainCamera())
-        camera->SetFieldOfView(k_DefaultFieldOfView);
+    setFieldOfView(mainCamera(), k_DefaultFieldOfView);
     Data::CameraData* const data = cameraData();
     if (data == nullptr)
         return;
@@ -145,13 +165,9 @@ void CameraRoot::startCameraAnimation(Data::CameraData::CameraAnimationData& io_
         return;
     const Engine::Ref<Engine::Camera> target(camera);
     tweens
-        .To([target] { return target ? target->FieldOfView() : k_DefaultFieldOfView; },
-            [target](const float i_FieldOfView)
-            {
-                if (Engine::Camera* const live = target.Get())
-                    live->SetFieldOfView(i_FieldOfView);
-            },
-            io_Data.FOV, io_Data.Time)
+        .To([target] { return designedFieldOfView(target.Get()); },
+            [target](const float i_FieldOfView) { setFieldOfView(target.Get(), i_FieldOfView); }, io_Data.FOV,
+            io_Data.Time)
         .SetTarget(*hand)
         .SetEase(io_Data.Ease)
         .SetDelay(io_Data.Delay);

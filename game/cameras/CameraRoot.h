@@ -83,6 +83,8 @@ private:
     Engine::Camera* mainCamera() const;
     void follow();
     void startCameraAnimation(Data::CameraData::CameraAnimationData& io_Data);
+    static float designedFieldOfView(const Engine::Camera* i_Camera);
+    static void setFieldOfView(Engine::Camera* io_Camera, float i_FieldOfView);
     static Data::CameraData* cameraData();
 
     void initCompletedCallback();

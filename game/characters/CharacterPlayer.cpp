@@ -517,8 +517,15 @@ void CharacterPlayer::placeAimTargets()
 {
     if (isCrosshairInput())
     {
-        m_Crosshair = GetScene().FindObjectOfType<UI::Crosshair>();
-        const UI::Crosshair* const crosshair = m_Crosshair.Get();
+        // Held between frames (a scene-wide search costs more than the aim itself); looked up again
+        // once the held crosshair is gone or switched off with its surface.
+        const UI::Crosshair* crosshair = m_Crosshair.Get();
+        if (crosshair == nullptr || !crosshair->GetGameObject().ActiveInHierarchy() ||
+            crosshair->GetGameObject().IsDestroyed())
+        {
+            m_Crosshair = GetScene().FindObjectOfType<UI::Crosshair>();
+            crosshair = m_Crosshair.Get();
+        }
         if (crosshair == nullptr)
             return;
         const glm::vec3 point = crosshair->GetHitPoint();

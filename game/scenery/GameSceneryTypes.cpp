@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/scenery/BuidingsArrayV2.h"
 #include "game/scenery/Building.h"
+#include "game/scenery/CharacterSideMaterial.h"
 #include "game/scenery/FixedTimeParticleSystem.h"
 #include "game/scenery/FollowPosition.h"
 #include "game/scenery/GridPositionHelper.h"
@@ -34,6 +35,7 @@ void RegisterGameSceneryTypes()
     ComponentRegistry::Register<UVPannerPerformance>("UVPannerPerformance");
     ComponentRegistry::Register<ParticleColorUpdater>("ParticleColorUpdater");
     ComponentRegistry::Register<ParticleColorCharacter>("ParticleColorCharacter");
+    ComponentRegistry::Register<CharacterSideMaterial>("CharacterSideMaterial");
     ComponentRegistry::Register<SpriteColorChanger>("SpriteColorChanger");
     ComponentRegistry::Register<FixedTimeParticleSystem>("FixedTimeParticleSystem");
     ComponentRegistry::Register<FollowPosition>("FollowPosition");

@@ -2,10 +2,12 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPhase.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameManagerBase.h"
+#include "game/cameras/CameraFOVSize.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataTypes.h"
@@ -216,6 +218,29 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+// On a tall phone the poses' fields of view are widened by the camera's fitter, not replaced by the
+// blends: the start, game and win poses all keep the same horizontal extent as on an ordinary phone.
+TEST_F(CameraRootTest, OnATallScreenEveryPoseKeepsTheFittersWidening)
+{
+    constexpr int k_Width = 1080;
+    constexpr int k_Height = 2340;
+    Engine::Screen::SetSize(k_Width, k_Height);
+    auto& fit = m_CameraObject.AddComponent<Cameras::CameraFOVSize>();
+    fit.Camera = &m_Camera;
+    const auto widened = [](const float i_FieldOfView)
+    { return Cameras::CameraFOVSize::FieldOfViewFor(i_FieldOfView, 0.56f, k_Width, k_Height); };
+    Rig();
+    Frames(1);
+    EXPECT_NEAR(m_Camera.FieldOfView(), 72.8f, 0.05f);
+    GameManagerBase::OnLevelStarted();
+    Seconds(1.5f);
+    EXPECT_NEAR(m_Camera.FieldOfView(), widened(70.0f), 1e-3f);
+    GameManager::PreLevelCompletedListeners();
+    Seconds(1.0f);
+    EXPECT_NEAR(m_Camera.FieldOfView(), widened(50.0f), 1e-3f);
+    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+}
 
 // Halfway through the game blend an out-sine curve has covered sin(pi/4) of the way, for the
 // hand, the rotator and the field of view alike.

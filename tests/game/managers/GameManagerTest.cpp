@@ -294,7 +294,8 @@ TEST_F(GameManagerTest, RestartRunsOneFrameLaterOnceAndRebuildsTheLevel)
     Game().LevelStarted();
     Kill("Enemy 1");
     Engine::Time::SetTimeScale(0.25f);
-    LevelObject* const before = LevelSpawner::Instance()->LevelObject();
+    // By handle: the new copy may well reuse the old one's memory.
+    const Engine::ObjectHandle before = LevelSpawner::Instance()->LevelObject()->Handle();
     m_Trace.clear();
     Game().ResetGame();
     Game().ResetGame(); // a second press in the same frame replaces the first
@@ -308,7 +309,7 @@ TEST_F(GameManagerTest, RestartRunsOneFrameLaterOnceAndRebuildsTheLevel)
     EXPECT_EQ(Count("InitCompletedListeners"), 1u);
     LevelObject* const after = LevelSpawner::Instance()->LevelObject();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
+    EXPECT_NE(after->Handle(), before);
     EXPECT_EQ(after->EnemyCount(), 4);                 // Enemy 1 lives again in the new copy
     EXPECT_EQ(LevelSpawner::Root()->ChildCount(), 2u); // the level and its backdrop
 }

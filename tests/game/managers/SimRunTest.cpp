@@ -159,10 +159,11 @@ TEST_F(SimRunTest, PlaysALevelFileFromOutsideTheAssets)
     EXPECT_THAT(Story({"PreLevelCompletedListeners"}).back(), "event PreLevelCompletedListeners");
 }
 
-TEST_F(SimRunTest, GeneratedWorldsFollowTheAuthoredOneAndEndWithTheBoss)
+TEST_F(SimRunTest, GeneratedWorldsFollowTheAuthoredOnesAndEndWithTheBoss)
 {
-    // Three authored levels, then generated worlds of four: levels 4 to 7, the boss at 7.
-    for (const std::int32_t level : {4, 7})
+    // Eighteen authored levels in three worlds (the first ending with its boss at 5), then generated
+    // worlds of four: levels 19 to 22, the boss at 22.
+    for (const std::int32_t level : {4, 5, 19, 22})
     {
         SCOPED_TRACE(level);
         std::string problem;
@@ -178,7 +179,7 @@ TEST_F(SimRunTest, GeneratedWorldsFollowTheAuthoredOneAndEndWithTheBoss)
         const Game::Managers::LevelObject* const built =
             Game::Managers::LevelSpawner::Instance()->LevelObject();
         ASSERT_NE(built, nullptr);
-        EXPECT_EQ(built->IsBoss(), level == 7);
+        EXPECT_EQ(built->IsBoss(), level == 5 || level == 22);
         EXPECT_GT(built->EnemyCount(), 0);
     }
 }

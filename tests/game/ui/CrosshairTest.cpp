@@ -102,6 +102,39 @@ protected:
     Engine::Image* m_Icon = nullptr;
 };
 
+// The crosshair holds on to the main camera between frames; each way of losing it must hand the
+// ray to the next main camera.
+TEST_F(CrosshairTest, TheRayFollowsTheNextMainCameraWhenTheHeldOneStopsBeingIt)
+{
+    const struct
+    {
+        const char* How;
+        void (*Lose)(Engine::Camera&);
+    } ways[] = {
+        {"disabled", [](Engine::Camera& io_Camera) { io_Camera.SetEnabled(false); }},
+        {"deactivated", [](Engine::Camera& io_Camera) { io_Camera.GetGameObject().SetActive(false); }},
+        {"retagged", [](Engine::Camera& io_Camera) { io_Camera.GetGameObject().SetTag("Untagged"); }},
+        {"destroyed",
+         [](Engine::Camera& io_Camera) { io_Camera.GetScene().Destroy(io_Camera.GetGameObject()); }},
+    };
+    Engine::Camera* current = Engine::Camera::Main(Scene());
+    ASSERT_NE(current, nullptr);
+    float height = 5.0f;
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.How);
+        height += 10.0f;
+        Engine::Camera& next = MakeMainCamera(
+            {0.0f, height, 0.0f}, glm::angleAxis(glm::radians(30.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+        EXPECT_LT(Ray().Origin.y, height - 5.0f) << "the first main camera in the scene still aims";
+        way.Lose(*current);
+        EXPECT_NEAR(Ray().Origin.y, height, 1.0f);
+        Frame();
+        EXPECT_NEAR(Ray().Origin.y, height, 1.0f);
+        current = &next;
+    }
+}
+
 // The ground (or nothing at all) makes the guns aim at chest height on the camera ray instead of
 // at the ground point.
 TEST_F(CrosshairTest, GroundAndSkyAimAtChestHeightOnTheRay)

@@ -156,6 +156,44 @@ TEST_P(InterfaceLayoutTest, FitsTheScreen)
     EXPECT_GE(area.Position.x, -1e-2f);
     EXPECT_LE(area.Max().x, screen.x + 1e-2f);
     EXPECT_LE(area.Max().y, screen.y + 1e-2f);
+    // It follows the screen's shape with the same margins in canvas units (60 at the sides, 260 at
+    // the top and bottom), so whatever a wider or taller screen shows can be aimed at.
+    EXPECT_NEAR(area.Position.x, 60.0f * scale, 1e-2f);
+    EXPECT_NEAR(area.Position.y, 260.0f * scale, 1e-2f);
+    EXPECT_NEAR(area.Max().x, screen.x - 60.0f * scale, 1e-2f);
+    EXPECT_NEAR(area.Max().y, screen.y - 260.0f * scale, 1e-2f);
+}
+
+// A finger dragged far past the screen's corners takes the crosshair exactly to the aim area's
+// corners (the finger's motion converted to canvas units, then clamped), and it stays there when
+// the finger lifts.
+TEST_P(InterfaceLayoutTest, CrosshairStopsAtTheAimAreaCorners)
+{
+    const ScreenCase& c = GetParam();
+    Boot(c.Width, c.Height);
+    RunUntilOpen();
+    const glm::vec2 screen(c.Width, c.Height);
+    const Engine::UiRect area = Bounds("InterfaceCanvas/AimArea");
+    Engine::Input().InjectPointerDown(screen * 0.5f);
+    Run();
+    // A small move first: the crosshair follows the finger's motion in screen pixels.
+    Engine::Input().InjectPointerMove(screen * 0.5f + glm::vec2(30.0f, -20.0f));
+    Run();
+    const glm::vec2 nudged = Bounds("InterfaceCanvas/Crosshair").Center();
+    EXPECT_NEAR(nudged.x, screen.x * 0.5f + 30.0f, 1e-2f);
+    EXPECT_NEAR(nudged.y, screen.y * 0.5f - 20.0f, 1e-2f);
+    Engine::Input().InjectPointerMove(screen * 3.0f);
+    Run();
+    const glm::vec2 topRight = Bounds("InterfaceCanvas/Crosshair").Center();
+    EXPECT_NEAR(topRight.x, area.Max().x, 1e-2f);
+    EXPECT_NEAR(topRight.y, area.Max().y, 1e-2f);
+    Engine::Input().InjectPointerMove(-screen * 3.0f);
+    Run();
+    Engine::Input().InjectPointerUp(-screen * 3.0f);
+    Run(2);
+    const glm::vec2 bottomLeft = Bounds("InterfaceCanvas/Crosshair").Center();
+    EXPECT_NEAR(bottomLeft.x, area.Position.x, 1e-2f);
+    EXPECT_NEAR(bottomLeft.y, area.Position.y, 1e-2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLayoutTest,

@@ -1,0 +1,58 @@
+// `lumo bench`: what a played frame of one level costs, phase by phase, with the peak memory and
+// the cost of a level rebuild. The run itself lives in app/sim, where tests drive it too.
+
+#include "app/Command.h"
+#include "app/sim/BenchRun.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <string>
+#include <variant>
+
+namespace Lumo::App
+{
+
+const std::string_view BenchUsage =
+    "Usage: lumo bench (--level N | --level-file FILE) [--frames F] [--bot NAME] [--seed S]\n"
+    "                  [--rebuilds R] [--json] [--assets DIR]\n\n"
+    "Plays one level headless with a bot and measures F played frames (default 600): when the\n"
+    "level ends sooner, the game rebuilds it and play goes on, so every frame measured is a frame\n"
+    "of play. Prints the cost of a frame by phase - physics steps, per-frame logic (start hooks\n"
+    "and per-frame calls), routines and tweens, animation and IK, late per-frame calls, the rest\n"
+    "(input, pointer events, rendering, end of frame) and the whole frame, by the wall clock and\n"
+    "in processor time - as median, 99th percentile and maximum in microseconds; the peak\n"
+    "resident memory; and the cost of a level rebuild (tear down and build again, from the\n"
+    "teardown to the new level's first frame) as median and maximum over at least R rebuilds\n"
+    "(default 5). For figures that hold on a phone, run the optimised build on one core:\n"
+    "taskset -c 3 lumo bench ...\n\n"
+    "  --level N         play level N\n"
+    "  --level-file FILE play the level template FILE (from outside the assets folder)\n"
+    "  --frames F        played frames to measure (at least 1)\n"
+    "  --bot NAME        the bot that plays: aim (default; shoots the nearest awake enemy it can\n"
+    "                    see) or idle (never touches the screen)\n"
+    "  --seed S          seed of the random generator (default 1)\n"
+    "  --rebuilds R      level rebuilds to time, at least (restarts during play count too)\n"
+    "  --json            one JSON object instead of the table\n"
+    "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
+    "Exits with 0 when the level was measured, 1 when it cannot be played, 2 for a bad command\n"
+    "line.\n";
+
+ExitCode RunBenchCommand(Arguments i_Arguments)
+{
+    std::variant<Sim::BenchOptions, std::string> parsed = Sim::ParseBenchArguments(i_Arguments);
+    if (const std::string* const problem = std::get_if<std::string>(&parsed))
+        return BadCommandLine("bench", *problem);
+    const Sim::BenchOptions& options = std::get<Sim::BenchOptions>(parsed);
+
+    const Sim::BenchRunResult result = Sim::RunBench(options);
+    if (!result.Succeeded)
+    {
+        fmt::print(stderr, "lumo bench: {}\n", result.Problem);
+        return ExitCode::JobFailed;
+    }
+    fmt::print("{}", options.Json ? Sim::FormatBenchJson(result.Report) + "\n"
+                                  : Sim::FormatBenchText(result.Report));
+    return ExitCode::Success;
+}
+
+} // namespace Lumo::App

@@ -1,0 +1,79 @@
+#include "app/sim/BenchOptions.h"
+
+#include "app/sim/CommandLine.h"
+#include "app/sim/SimBot.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace Lumo::App::Sim
+{
+
+namespace
+{
+// A whole number from i_Minimum up, for the option named.
+template <typename T>
+CommandLineProblem ParseCount(const std::string_view i_Option, const std::string_view i_Value,
+                              const T i_Minimum, T& o_Count)
+{
+    T count = 0;
+    if (!ParseNumber(i_Value, count) || count < i_Minimum)
+        return fmt::format("{} needs a whole number of at least {}, not '{}'.", i_Option, i_Minimum, i_Value);
+    o_Count = count;
+    return std::nullopt;
+}
+
+CommandLineProblem ParseBot(const std::string_view i_Value, BenchOptions& io_Options)
+{
+    if (SimBot::Create(i_Value) == nullptr)
+        return fmt::format("there is no bot named '{}' (available bots: {}).", i_Value,
+                           fmt::join(SimBot::Names(), ", "));
+    io_Options.Bot = std::string(i_Value);
+    return std::nullopt;
+}
+
+const OptionTable<BenchOptions>& Options()
+{
+    static const OptionTable<BenchOptions> s_Options = {
+        {{"--json", &BenchOptions::Json}},
+        {
+            {"--level", [](const std::string_view i_Value, BenchOptions& io_Options)
+             { return ParseLevelValue(i_Value, io_Options.Level); }},
+            {"--level-file",
+             [](const std::string_view i_Value, BenchOptions& io_Options) -> CommandLineProblem
+             {
+                 io_Options.LevelFile = std::filesystem::path(i_Value);
+                 return std::nullopt;
+             }},
+            {"--frames", [](const std::string_view i_Value, BenchOptions& io_Options)
+             { return ParseCount<std::int64_t>("--frames", i_Value, 1, io_Options.Frames); }},
+            {"--rebuilds", [](const std::string_view i_Value, BenchOptions& io_Options)
+             { return ParseCount<std::int32_t>("--rebuilds", i_Value, 1, io_Options.Rebuilds); }},
+            {"--bot", ParseBot},
+            {"--seed", [](const std::string_view i_Value, BenchOptions& io_Options)
+             { return ParseSeedValue(i_Value, io_Options.Seed); }},
+            {"--assets",
+             [](const std::string_view i_Value, BenchOptions& io_Options) -> CommandLineProblem
+             {
+                 io_Options.AssetsFolder = std::filesystem::path(i_Value);
+                 return std::nullopt;
+             }},
+        }};
+    return s_Options;
+}
+} // namespace
+
+std::variant<BenchOptions, std::string>
+ParseBenchArguments(const std::span<const std::string_view> i_Arguments)
+{
+    BenchOptions options;
+    if (CommandLineProblem problem = ParseOptions(i_Arguments, "bench", Options(), options))
+        return *problem;
+    if (options.Level && options.LevelFile)
+        return std::string("--level and --level-file both choose the level; give one of them.");
+    if (!options.Level && !options.LevelFile)
+        return std::string("the level to play is missing: give --level N or --level-file FILE.");
+    return options;
+}
+
+} // namespace Lumo::App::Sim

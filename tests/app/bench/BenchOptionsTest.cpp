@@ -1,0 +1,81 @@
+#include "app/sim/BenchOptions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Lumo::App::Sim::Tests
+{
+namespace
+{
+using ::testing::HasSubstr;
+
+std::variant<BenchOptions, std::string> Parse(const std::vector<std::string_view>& i_Arguments)
+{
+    return ParseBenchArguments(i_Arguments);
+}
+
+TEST(BenchOptionsTest, DefaultsAndEveryOption)
+{
+    const auto defaults = Parse({"--level", "3"});
+    ASSERT_TRUE(std::holds_alternative<BenchOptions>(defaults)) << std::get<std::string>(defaults);
+    const BenchOptions& plain = std::get<BenchOptions>(defaults);
+    EXPECT_EQ(plain.Level, 3);
+    EXPECT_FALSE(plain.LevelFile);
+    EXPECT_EQ(plain.Frames, BenchOptions::DefaultFrames);
+    EXPECT_EQ(plain.Bot, "aim");
+    EXPECT_EQ(plain.Seed, 1u);
+    EXPECT_EQ(plain.Rebuilds, BenchOptions::DefaultRebuilds);
+    EXPECT_FALSE(plain.Json);
+    EXPECT_EQ(plain.AssetsFolder, "assets");
+
+    const auto all = Parse({"--level-file", "bench/levels/Busiest.json", "--frames=90", "--bot", "idle",
+                            "--seed", "4294967295", "--rebuilds", "2", "--json", "--assets", "/tmp/a"});
+    ASSERT_TRUE(std::holds_alternative<BenchOptions>(all)) << std::get<std::string>(all);
+    const BenchOptions& options = std::get<BenchOptions>(all);
+    EXPECT_FALSE(options.Level);
+    EXPECT_EQ(options.LevelFile, "bench/levels/Busiest.json");
+    EXPECT_EQ(options.Frames, 90);
+    EXPECT_EQ(options.Bot, "idle");
+    EXPECT_EQ(options.Seed, 4294967295u);
+    EXPECT_EQ(options.Rebuilds, 2);
+    EXPECT_TRUE(options.Json);
+    EXPECT_EQ(options.AssetsFolder, "/tmp/a");
+}
+
+TEST(BenchOptionsTest, BadCommandLinesAreNamedInOneSentence)
+{
+    const struct
+    {
+        std::vector<std::string_view> Arguments;
+        std::string_view Problem;
+    } cases[] = {
+        {{}, "--level N or --level-file FILE"},
+        {{"--frames", "10"}, "--level N or --level-file FILE"},
+        {{"--level", "2", "--level-file", "x.json"}, "give one of them"},
+        {{"--level", "0"}, "--level needs a level number of at least 1, not '0'"},
+        {{"--level", "1", "--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+        {{"--level", "1", "--frames", "12x"}, "--frames needs a whole number of at least 1, not '12x'"},
+        {{"--level", "1", "--rebuilds", "-1"}, "--rebuilds needs a whole number of at least 1, not '-1'"},
+        {{"--level", "1", "--bot", "clever"}, "there is no bot named 'clever' (available bots: aim, idle)"},
+        {{"--level", "1", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--level", "1", "--level", "2"}, "--level is given twice"},
+        {{"--level", "1", "--json=yes"}, "--json takes no value"},
+        {{"--level", "1", "--frames"}, "--frames needs a value"},
+        {{"--level", "1", "--script", "a.json"}, "'--script' is not an option of bench"},
+    };
+    for (const auto& item : cases)
+    {
+        const auto parsed = Parse(item.Arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << item.Problem;
+        const std::string& problem = std::get<std::string>(parsed);
+        EXPECT_THAT(problem, HasSubstr(item.Problem));
+        EXPECT_EQ(problem.back(), '.') << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    }
+}
+
+} // namespace
+} // namespace Lumo::App::Sim::Tests

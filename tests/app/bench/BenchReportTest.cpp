@@ -1,0 +1,87 @@
+#include "app/sim/BenchReport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace Lumo::App::Sim::Tests
+{
+namespace
+{
+using ::testing::HasSubstr;
+
+BenchReport SampleReport()
+{
+    BenchReport report;
+    report.Level = R"(levels/"odd" name\Busiest.json)";
+    report.Bot = "aim";
+    report.Seed = 7;
+    report.Frames = 600;
+    report.Restarts = 2;
+    report.PhysicsSteps = 512;
+    for (std::size_t i = 0; i < BenchPhaseCount; ++i)
+        report.Phases[i] = {10.0 * static_cast<double>(i + 1), 20.0 * static_cast<double>(i + 1),
+                            30.0 * static_cast<double>(i + 1)};
+    report.FrameCpuMicroseconds = {60.0, 120.0, 180.0};
+    report.PeakResidentMegabytes = 41.26;
+    report.Rebuilds = 5;
+    report.RebuildMilliseconds = {3.5, 4.0, 4.75};
+    report.RebuildFrames = 3;
+    return report;
+}
+
+TEST(BenchReportTest, JsonIsOneObjectWithEveryFigure)
+{
+    const std::string text = FormatBenchJson(SampleReport());
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["level"], R"(levels/"odd" name\Busiest.json)");
+    EXPECT_EQ(json["bot"], "aim");
+    EXPECT_EQ(json["seed"], 7);
+    EXPECT_EQ(json["frames"], 600);
+    EXPECT_EQ(json["restarts"], 2);
+    EXPECT_EQ(json["physicsSteps"], 512);
+    ASSERT_EQ(json["phaseMicroseconds"].size(), BenchPhaseCount) << "phase keys must be distinct";
+    for (std::size_t i = 0; i < BenchPhaseCount; ++i)
+    {
+        const nlohmann::json& phase =
+            json["phaseMicroseconds"][std::string(BenchPhaseKey(static_cast<BenchPhase>(i)))];
+        EXPECT_DOUBLE_EQ(phase["median"].get<double>(), 10.0 * static_cast<double>(i + 1));
+        EXPECT_DOUBLE_EQ(phase["p99"].get<double>(), 20.0 * static_cast<double>(i + 1));
+        EXPECT_DOUBLE_EQ(phase["max"].get<double>(), 30.0 * static_cast<double>(i + 1));
+    }
+    EXPECT_DOUBLE_EQ(json["frameCpuMicroseconds"]["median"].get<double>(), 60.0);
+    EXPECT_DOUBLE_EQ(json["frameCpuMicroseconds"]["p99"].get<double>(), 120.0);
+    EXPECT_DOUBLE_EQ(json["frameCpuMicroseconds"]["max"].get<double>(), 180.0);
+    EXPECT_DOUBLE_EQ(json["peakResidentMegabytes"].get<double>(), 41.3);
+    EXPECT_EQ(json["rebuild"]["count"], 5);
+    EXPECT_DOUBLE_EQ(json["rebuild"]["medianMilliseconds"].get<double>(), 3.5);
+    EXPECT_DOUBLE_EQ(json["rebuild"]["maxMilliseconds"].get<double>(), 4.75);
+    EXPECT_EQ(json["rebuild"]["frames"], 3);
+}
+
+TEST(BenchReportTest, TextIsATableWithOneAlignedRowPerPhase)
+{
+    const std::string text = FormatBenchText(SampleReport());
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_THAT(line, HasSubstr("600 played frames, restarts: 2, physics steps: 512"));
+    std::getline(lines, line);
+    const std::size_t width = line.size();
+    EXPECT_THAT(line, HasSubstr("median"));
+    for (std::size_t i = 0; i < BenchPhaseCount; ++i)
+    {
+        std::getline(lines, line);
+        EXPECT_EQ(line.rfind(BenchPhaseLabel(static_cast<BenchPhase>(i)), 0), 0u) << line;
+        EXPECT_EQ(line.size(), width) << line;
+    }
+    EXPECT_THAT(text, HasSubstr("\nframe                  70.0      140.0      210.0\n"));
+    EXPECT_THAT(text, HasSubstr("\nframe (cpu)            60.0      120.0      180.0\n"));
+    EXPECT_THAT(text, HasSubstr("peak resident memory: 41.3 MB"));
+    EXPECT_THAT(text, HasSubstr("level rebuild: median 3.50 ms, max 4.75 ms over 5 rebuilds"));
+}
+
+} // namespace
+} // namespace Lumo::App::Sim::Tests
