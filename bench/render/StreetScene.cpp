@@ -28,12 +28,24 @@ namespace
 enum MeshIndex
 {
     BoxMesh,
-    LimbMesh,
-    HeadMesh,
     PoleMesh,
     GroundMesh,
+    // The game's humanoid parts (assets/meshes/humanoid), each at its own size.
+    HeadMesh,
+    NeckMesh,
+    UpperArmMesh,
+    LowerArmMesh,
+    UpperLegMesh,
+    LowerLegMesh,
     MeshCount
 };
+
+std::shared_ptr<Mesh> Faceted(Mesh i_Mesh)
+{
+    auto mesh = std::make_shared<Mesh>(std::move(i_Mesh));
+    mesh->RecalculateNormals(NormalMode::Flat);
+    return mesh;
+}
 
 std::array<std::shared_ptr<Mesh>, MeshCount>& Meshes()
 {
@@ -41,18 +53,20 @@ std::array<std::shared_ptr<Mesh>, MeshCount>& Meshes()
     {
         std::array<std::shared_ptr<Mesh>, MeshCount> made;
         made[BoxMesh] = std::make_shared<Mesh>(Primitives::Box());
-        made[LimbMesh] = std::make_shared<Mesh>(Primitives::Capsule(0.5f, 2.0f, 8, 3));
-        made[LimbMesh]->RecalculateNormals(NormalMode::Flat);
-        made[HeadMesh] = std::make_shared<Mesh>(Primitives::Sphere(0.5f, 10, 7));
-        made[HeadMesh]->RecalculateNormals(NormalMode::Flat);
         made[PoleMesh] = std::make_shared<Mesh>(Primitives::Cylinder(0.5f, 2.0f, 8));
         made[GroundMesh] = std::make_shared<Mesh>(Primitives::Plane(glm::vec2(1.0f), 4));
+        made[HeadMesh] = Faceted(Primitives::Sphere(0.13f, 8, 6));
+        made[NeckMesh] = Faceted(Primitives::Cylinder(0.05f, 0.12f, 6));
+        made[UpperArmMesh] = Faceted(Primitives::Capsule(0.055f, 0.3f, 6, 1));
+        made[LowerArmMesh] = Faceted(Primitives::Capsule(0.05f, 0.28f, 6, 1));
+        made[UpperLegMesh] = Faceted(Primitives::Capsule(0.075f, 0.46f, 6, 1));
+        made[LowerLegMesh] = Faceted(Primitives::Capsule(0.06f, 0.44f, 6, 1));
         return made;
     }();
     return meshes;
 }
 
-const std::array<Color, 16> Palette = {{
+const std::array<Color, 17> Palette = {{
     {0.36f, 0.37f, 0.40f}, // 0 road
     {0.72f, 0.70f, 0.66f}, // 1 pavement
     {0.93f, 0.93f, 0.90f}, // 2 road marking
@@ -69,6 +83,7 @@ const std::array<Color, 16> Palette = {{
     {0.20f, 0.60f, 0.95f}, // 13 hero
     {0.85f, 0.25f, 0.30f}, // 14 enemy
     {0.30f, 0.32f, 0.38f}, // 15 trousers
+    {0.16f, 0.16f, 0.18f}, // 16 shoes
 }};
 
 std::vector<std::shared_ptr<Material>>& Materials()
@@ -85,7 +100,7 @@ std::vector<std::shared_ptr<Material>>& Materials()
     }();
     return materials;
 }
-constexpr int GlassMaterial = 16;
+constexpr int GlassMaterial = 17;
 
 // Sparks around a point, facing the camera.
 class SparkFountain final : public Component, public EffectSource
@@ -245,16 +260,28 @@ void StreetScene::BuildCrowd()
         root.GetTransform().SetPosition(at);
         root.GetTransform().SetRotation(
             Math::Euler(0.0f, hero ? 0.0f : 180.0f + Random::Range(-30.0f, 30.0f), 0.0f));
+        // The game's humanoid in its rest pose: seventeen pieces, every third wearing a cap.
         Transform* body = &root.GetTransform();
         const int shirt = hero ? 13 : 14;
-        AddPiece("Torso", BoxMesh, shirt, {0, 1.25f, 0}, {0.62f, 0.75f, 0.36f}, 0.0f, body);
-        AddPiece("Hips", BoxMesh, 15, {0, 0.82f, 0}, {0.58f, 0.2f, 0.34f}, 0.0f, body);
-        AddPiece("Head", HeadMesh, 12, {0, 1.86f, 0}, glm::vec3(0.42f), 0.0f, body);
+        constexpr int trousers = 15;
+        constexpr int skin = 12;
+        constexpr int shoes = 16;
+        const glm::vec3 one(1.0f);
+        AddPiece("Pelvis", BoxMesh, trousers, {0, 1.0f, 0}, {0.34f, 0.2f, 0.22f}, 0.0f, body);
+        AddPiece("Waist", BoxMesh, shirt, {0, 1.12f, 0}, {0.3f, 0.12f, 0.18f}, 0.0f, body);
+        AddPiece("Torso", BoxMesh, shirt, {0, 1.32f, 0}, {0.36f, 0.36f, 0.2f}, 0.0f, body);
+        AddPiece("Neck", NeckMesh, skin, {0, 1.54f, 0}, one, 0.0f, body);
+        AddPiece("Head", HeadMesh, skin, {0, 1.7f, 0}, one, 0.0f, body);
+        if (i % 3 == 0)
+            AddPiece("Cap", HeadMesh, shirt, {0, 1.76f, 0}, {1.05f, 0.6f, 1.05f}, 0.0f, body);
         for (const float side : {-1.0f, 1.0f})
         {
-            AddPiece("Arm", LimbMesh, shirt, {side * 0.42f, 1.2f, 0.05f}, {0.16f, 0.34f, 0.16f}, 0.0f, body);
-            AddPiece("Hand", HeadMesh, 12, {side * 0.42f, 0.82f, 0.05f}, glm::vec3(0.14f), 0.0f, body);
-            AddPiece("Leg", LimbMesh, 15, {side * 0.16f, 0.4f, 0}, {0.2f, 0.42f, 0.2f}, 0.0f, body);
+            AddPiece("UpperArm", UpperArmMesh, shirt, {side * 0.24f, 1.32f, 0}, one, 0.0f, body);
+            AddPiece("LowerArm", LowerArmMesh, skin, {side * 0.24f, 1.05f, 0}, one, 0.0f, body);
+            AddPiece("Hand", BoxMesh, skin, {side * 0.24f, 0.87f, 0}, {0.07f, 0.1f, 0.05f}, 0.0f, body);
+            AddPiece("UpperLeg", UpperLegMesh, trousers, {side * 0.1f, 0.72f, 0}, one, 0.0f, body);
+            AddPiece("LowerLeg", LowerLegMesh, trousers, {side * 0.1f, 0.3f, 0}, one, 0.0f, body);
+            AddPiece("Foot", BoxMesh, shoes, {side * 0.1f, 0.035f, 0.05f}, {0.1f, 0.07f, 0.22f}, 0.0f, body);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A busy portrait street for measuring and looking at the renderer: a road between pavements and
-// buildings of varied height and colour, lamps, parked cars, crates, a crowd of box-and-capsule
-// characters, a sun with shadows, fog, a few spark effects and a game-like interface.
+// buildings of varied height and colour, lamps, parked cars, crates, a crowd built like the game's
+// humanoids, a sun with shadows, fog, a few spark effects and a game-like interface.
 
 #include "engine/core/Engine.h"
 #include "engine/ui/AlphaBitmap.h"

@@ -20,15 +20,25 @@ uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 uniform float u_TwoSided;
 
+// The pixel's colour is texture * (v_Color + v_Sun * shadow) + v_Fog, each part present only
+// where its variant needs it.
 out vec4 v_Color;
+#ifdef VERTEX_FOG
+uniform vec3 u_FogColor;
+uniform vec2 u_Fog;
+#ifdef TEXTURED
+out vec3 v_Fog;
+#endif
+#else
 // Depth along the view is linear over a triangle, so unlike the distance to the eye it
 // interpolates exactly however large the triangle; fog and the shadow's fade both follow it.
 out float v_Depth;
+#endif
 #ifdef TEXTURED
 out vec2 v_Uv;
 #endif
 #ifdef SHADOWED
-out float v_Direct;
+out vec3 v_Sun;
 out vec3 v_ShadowPosition;
 #endif
 
@@ -36,7 +46,10 @@ void main()
 {
     vec4 world = a_Model * vec4(a_Position, 1.0);
     gl_Position = u_ViewProjection * world;
-    v_Depth = dot(u_DepthPlane, world);
+    float depth = dot(u_DepthPlane, world);
+#ifndef VERTEX_FOG
+    v_Depth = depth;
+#endif
     // Lit per vertex: exact for flat-shaded low-poly faces. Glass is seen from both sides, so
     // either side faces the sun.
     vec3 normal = a_NormalMatrix * a_Normal;
@@ -45,13 +58,32 @@ void main()
     float direct = u_TwoSided > 0.5 ? abs(facing) : max(facing, 0.0);
     vec4 albedo = u_Color * a_Color;
 #ifdef SHADOWED
-    v_Color = albedo;
-    v_Direct = direct;
+    // The sun's share stays apart: only the pixel knows how much of it the shadow takes.
+    vec3 lit = albedo.rgb * u_Ambient;
+    vec3 sun = albedo.rgb * u_LightColor * direct;
     v_ShadowPosition = (u_ShadowMatrix * world).xyz;
 #else
-    // Nothing per pixel can change the light, so the pixel only interpolates the lit colour.
-    v_Color = vec4(albedo.rgb * (u_Ambient + u_LightColor * direct), albedo.a);
+    vec3 lit = albedo.rgb * (u_Ambient + u_LightColor * direct);
 #endif
+#ifdef VERTEX_FOG
+    // Only for meshes lying wholly on one side of each end of the fog's ramp (and, shadowed, of
+    // the shadow's fade): there the amount is linear in depth, so it interpolates as exactly as
+    // the depth would, and the fog's mix distributes over the sum the pixel makes.
+    float fog = clamp(depth * u_Fog.x + u_Fog.y, 0.0, 1.0);
+    lit *= 1.0 - fog;
+#ifdef SHADOWED
+    sun *= 1.0 - fog;
+#endif
+#ifdef TEXTURED
+    v_Fog = u_FogColor * fog;
+#else
+    lit += u_FogColor * fog;
+#endif
+#endif
+#ifdef SHADOWED
+    v_Sun = sun;
+#endif
+    v_Color = vec4(lit, albedo.a);
 #ifdef TEXTURED
     // Mesh coordinates have v upwards; images are stored from their top row.
     vec2 uv = a_Uv * u_UvTransform.xy + u_UvTransform.zw;
@@ -61,40 +93,52 @@ void main()
 )";
 
 const char* const LitFragment = R"(in vec4 v_Color;
-in float v_Depth;
 #ifdef TEXTURED
 in vec2 v_Uv;
 uniform sampler2D u_Texture;
 #endif
 #ifdef SHADOWED
-in float v_Direct;
+in vec3 v_Sun;
 in vec3 v_ShadowPosition;
 uniform sampler2DShadow u_ShadowMap;
-uniform vec3 u_LightColor;
-uniform vec3 u_Ambient;
+#endif
+#ifdef VERTEX_FOG
+#ifdef TEXTURED
+in vec3 v_Fog;
+#endif
+#else
+in float v_Depth;
+uniform vec3 u_FogColor;
+uniform vec2 u_Fog;        // depth to fog amount: scale, offset (both zero without fog)
 uniform vec2 u_ShadowFade; // depth to shadow strength: scale, offset
 #endif
-
-uniform vec3 u_FogColor;
-uniform vec2 u_Fog; // depth to fog amount: scale, offset (both zero without fog)
 
 out vec4 o_Color;
 
 void main()
 {
     vec4 color = v_Color;
+#ifdef SHADOWED
+    // One comparison with bilinear filtering: a 2x2 percentage-closer filter.
+    float shadow = texture(u_ShadowMap, v_ShadowPosition);
+#ifndef VERTEX_FOG
+    // The map covers the view out to the shadow distance; towards it the shadow fades rather
+    // than ending in a line.
+    shadow = mix(1.0, shadow, clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0));
+#endif
+    color.rgb += v_Sun * shadow;
+#endif
 #ifdef TEXTURED
     color *= texture(u_Texture, v_Uv);
 #endif
-#ifdef SHADOWED
-    // One comparison with bilinear filtering: a 2x2 percentage-closer filter. The map covers
-    // the view out to the shadow distance; towards it the shadow fades rather than ending in a line.
-    float fade = clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0);
-    float direct = v_Direct * mix(1.0, texture(u_ShadowMap, v_ShadowPosition), fade);
-    color.rgb *= u_Ambient + u_LightColor * direct;
+#ifdef VERTEX_FOG
+#ifdef TEXTURED
+    color.rgb += v_Fog;
 #endif
-    float fog = clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0);
-    o_Color = vec4(mix(color.rgb, u_FogColor, fog), color.a);
+#else
+    color.rgb = mix(color.rgb, u_FogColor, clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0));
+#endif
+    o_Color = color;
 }
 )";
 

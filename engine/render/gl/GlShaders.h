@@ -4,7 +4,9 @@
 // Attribute locations are fixed here so vertex layouts need no look-ups. The lit fragment shader
 // samples its texture only when TEXTURED is defined and looks up the shadow map only when SHADOWED
 // is: a software rasteriser runs both sides of a branch, so a sample of the white texel or a
-// skipped shadow test would cost as much as a real one, and most of a street needs neither.
+// skipped shadow test would cost as much as a real one, and most of a street needs neither. With
+// VERTEX_FOG the fog (and the shadow's fade, which must then be whole) is worked out per vertex
+// and folded into what the pixel interpolates.
 
 namespace Lumo::Engine::GlShaders
 {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectDrawList.h"
 #include "engine/render/EffectSource.h"
@@ -88,9 +89,16 @@ class SceneRenderer::Impl
 public:
     explicit Impl(std::filesystem::path i_AssetsRoot)
         : m_Textures(std::move(i_AssetsRoot)),
-          m_Variants{LitVariant("lit meshes", ""), LitVariant("textured lit meshes", "#define TEXTURED\n"),
-                     LitVariant("shadowed lit meshes", "#define SHADOWED\n"),
-                     LitVariant("shadowed textured lit meshes", "#define TEXTURED\n#define SHADOWED\n")},
+          m_Variants{
+              LitVariant("lit meshes", ""),
+              LitVariant("textured lit meshes", "#define TEXTURED\n"),
+              LitVariant("shadowed lit meshes", "#define SHADOWED\n"),
+              LitVariant("shadowed textured lit meshes", "#define TEXTURED\n#define SHADOWED\n"),
+              LitVariant("vertex-fogged lit meshes", "#define VERTEX_FOG\n"),
+              LitVariant("vertex-fogged textured lit meshes", "#define TEXTURED\n#define VERTEX_FOG\n"),
+              LitVariant("vertex-fogged shadowed lit meshes", "#define SHADOWED\n#define VERTEX_FOG\n"),
+              LitVariant("vertex-fogged shadowed textured lit meshes",
+                         "#define TEXTURED\n#define SHADOWED\n#define VERTEX_FOG\n")},
           m_Depth("shadow depth", GlShaders::DepthVertex, GlShaders::DepthFragment),
           m_DepthViewProjection(m_Depth.Uniform("u_LightViewProjection")), m_ShadowMap(ShadowResolution)
     {
@@ -108,6 +116,7 @@ public:
 private:
     static constexpr std::size_t TexturedBit = 1;
     static constexpr std::size_t ShadowedBit = 2;
+    static constexpr std::size_t VertexFogBit = 4;
 
     // One compiled form of the lit shader and where its uniforms live.
     struct LitVariant
@@ -172,6 +181,8 @@ private:
         const Renderable* Source = nullptr;
         float Distance = 0.0f;
         float SurfaceDistance = 0.0f; // of the nearest opaque piece in the same material
+        bool FogIsLinear = false;     // no end of the fog's ramp lies inside the piece's depth range
+        bool ShadowIsWhole = false;   // the piece lies wholly nearer than the shadow's fade
     };
 
     static bool SameState(const DrawItem& i_A, const DrawItem& i_B)
@@ -182,14 +193,20 @@ private:
 
     void Gather(const Scene& i_Scene);
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
-    bool DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, ShadowFit& o_Fit);
+    // Receivers reach no lower than i_ReceiverFloor (world height).
+    bool DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, float i_ReceiverFloor,
+                       ShadowFit& o_Fit);
+    // Whether anything the caster shades could lie where shadows are looked up: inside the view,
+    // nearer than the shadow distance. Its box is swept along the light down to the lowest receiver.
+    static bool ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_LightDirection, float i_ReceiverFloor,
+                                   const ViewFrustum& i_View, glm::vec3 i_Eye, glm::vec3 i_Forward);
     void DrawItems(const std::vector<DrawItem>& i_Items);
     void UseVariant(const LitVariant& i_Variant);
     // With pass timing on: waits for the GPU and adds the time since the previous lap to the pass.
     void Lap(double RenderPassTimes::*i_Pass);
     void StartLaps();
 
-    std::array<LitVariant, 4> m_Variants;
+    std::array<LitVariant, 8> m_Variants; // indexed by the bits above
     CameraLighting m_Lighting;
     bool m_TwoSided = false;
     GlProgram m_Depth;
@@ -304,17 +321,41 @@ void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferS
     m_Textures.EndFrame();
 }
 
-bool SceneRenderer::Impl::DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, ShadowFit& o_Fit)
+bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_LightDirection,
+                                             float i_ReceiverFloor, const ViewFrustum& i_View,
+                                             glm::vec3 i_Eye, glm::vec3 i_Forward)
+{
+    const glm::vec3 light = glm::normalize(i_LightDirection);
+    // A sun at or below the horizon sends shadows arbitrarily far: nothing can be ruled out.
+    if (light.y > -0.05f)
+        return true;
+    const float drop = std::max(i_Caster.Max().y - i_ReceiverFloor, 0.0f);
+    const glm::vec3 sweep = light * (drop / -light.y);
+    const Bounds swept = Bounds::FromMinMax(glm::min(i_Caster.Min(), i_Caster.Min() + sweep),
+                                            glm::max(i_Caster.Max(), i_Caster.Max() + sweep));
+    const float nearest =
+        glm::dot(swept.Center - i_Eye, i_Forward) - glm::dot(swept.Extents, glm::abs(i_Forward));
+    return nearest < ShadowDistance && i_View.Intersects(swept);
+}
+
+bool SceneRenderer::Impl::DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection,
+                                        float i_ReceiverFloor, ShadowFit& o_Fit)
 {
     if (!m_Depth.IsValid())
         return false;
     o_Fit =
         ShadowFit::ForView(i_Camera, i_LightDirection, ShadowDistance, ShadowCasterReach, ShadowResolution);
     const ViewFrustum lightVolume(o_Fit.LightViewProjection);
+    const ViewFrustum view(i_Camera.ViewProjectionMatrix());
+    const glm::vec3 eye = i_Camera.GetTransform().Position();
+    const glm::vec3 forward = i_Camera.GetTransform().Forward();
+    // The map's square around the view takes in far more than the view; a crowd down the street
+    // would otherwise be drawn into it although its shadows land past the shadow distance.
     m_Casters.clear();
     for (const Renderable& item : m_Renderables)
         if (item.Renderer->CastsShadows() && !item.Surface->IsTransparent() &&
-            SeesLayer(i_Camera, item.Renderer->GetGameObject()) && lightVolume.Intersects(item.WorldBounds))
+            SeesLayer(i_Camera, item.Renderer->GetGameObject()) && lightVolume.Intersects(item.WorldBounds) &&
+            ShadowCanReachView(item.WorldBounds, i_LightDirection, i_ReceiverFloor, view, eye, forward))
             m_Casters.push_back(&item);
     // Only depth is drawn, so casters sharing a mesh go in one call whatever their materials.
     std::sort(m_Casters.begin(), m_Casters.end(),
@@ -373,6 +414,9 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     m_Opaque.clear();
     m_Transparent.clear();
     bool anyReceiver = false;
+    float receiverFloor = INFINITY;
+    const RenderEnvironment& environment = m_Environment;
+    const auto crosses = [](float i_Near, float i_Far, float i_At) { return i_Near < i_At && i_At < i_Far; };
     for (const Renderable& item : m_Renderables)
     {
         if (!SeesLayer(i_Camera, item.Renderer->GetGameObject()) || !frustum.Intersects(item.WorldBounds))
@@ -385,13 +429,21 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
                       item.Gpu,
                       &item,
                       glm::length(item.WorldBounds.Center - eye)};
-        // Past the shadow distance the map holds nothing, so the look-up is skipped.
-        const float nearest = glm::dot(item.WorldBounds.Center - eye, forward) -
-                              glm::dot(item.WorldBounds.Extents, glm::abs(forward));
-        if (item.Renderer->ReceivesShadows() && nearest < ShadowDistance)
+        const float middle = glm::dot(item.WorldBounds.Center - eye, forward);
+        const float reach = glm::dot(item.WorldBounds.Extents, glm::abs(forward));
+        const float nearest = middle - reach;
+        const float farthest = middle + reach;
+        draw.FogIsLinear = !environment.Fog || (!crosses(nearest, farthest, environment.FogStart) &&
+                                                !crosses(nearest, farthest, environment.FogEnd));
+        draw.ShadowIsWhole = farthest <= ShadowDistance - ShadowFadeLength;
+        // Past the shadow distance the map holds nothing, so the look-up is skipped. Glass takes
+        // no shadow: the sun's light passes through it, and behind the blending a look-up would
+        // cost as much as on the ground for shade that hardly shows.
+        if (item.Renderer->ReceivesShadows() && !surface.IsTransparent() && nearest < ShadowDistance)
         {
             draw.Variant |= ShadowedBit; // dropped again below if no shadow map is drawn
-            anyReceiver = anyReceiver || !surface.IsTransparent();
+            anyReceiver = true;
+            receiverFloor = std::min(receiverFloor, item.WorldBounds.Min().y);
         }
         (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
     }
@@ -401,15 +453,19 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     const bool lit = m_Light != nullptr && m_Light->Intensity() > 0.0f;
     const glm::vec3 lightDirection = m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
     ShadowFit fit;
-    const bool shadowed =
-        lit && m_Light->CastsShadows() && anyReceiver && DrawShadowMap(i_Camera, lightDirection, fit);
-    if (!shadowed)
+    const bool shadowed = lit && m_Light->CastsShadows() && anyReceiver &&
+                          DrawShadowMap(i_Camera, lightDirection, receiverFloor, fit);
+    // Where the fog's amount (and a shadow's fade) is linear over a whole piece, the pixels need
+    // not work it out.
+    const auto settle = [shadowed](DrawItem& io_Item)
     {
-        for (DrawItem& item : m_Opaque)
-            item.Variant &= ~ShadowedBit;
-        for (DrawItem& item : m_Transparent)
-            item.Variant &= ~ShadowedBit;
-    }
+        if (!shadowed)
+            io_Item.Variant &= ~ShadowedBit;
+        if (io_Item.FogIsLinear && ((io_Item.Variant & ShadowedBit) == 0 || io_Item.ShadowIsWhole))
+            io_Item.Variant |= VertexFogBit;
+    };
+    std::for_each(m_Opaque.begin(), m_Opaque.end(), settle);
+    std::for_each(m_Transparent.begin(), m_Transparent.end(), settle);
     Lap(&RenderPassTimes::Shadow);
 
     glBindFramebuffer(GL_FRAMEBUFFER, i_Target);

@@ -1,6 +1,7 @@
 #include "app/sim/BenchRun.h"
 
 #include "app/sim/TemporaryFolder.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,14 +13,9 @@ namespace Lumo::App::Sim::Tests
 {
 namespace
 {
-using ::testing::HasSubstr;
 
-const std::filesystem::path& RepositoryAssets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
+using ::testing::HasSubstr;
 
 // The player wakes one gun enemy a few steps ahead: the aim bot wins within a second of game
 // time, so a short run sees the level end and get rebuilt several times.

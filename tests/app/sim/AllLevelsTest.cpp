@@ -1,4 +1,5 @@
 #include "app/sim/SimLevelRun.h"
+#include "tests/RepositoryAssets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,7 @@ namespace Lumo::App::Sim
 namespace
 {
 
-const std::filesystem::path& Assets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 // One level the game ships: an authored one by its number, or a template of the generated worlds'
 // pool, played from its file.
@@ -37,11 +34,16 @@ struct BotCase
     std::string Result;
 };
 
+void PrintTo(const BotCase& i_Case, std::ostream* o_Stream)
+{
+    *o_Stream << i_Case.Level.Name << " with the " << i_Case.Bot << " bot";
+}
+
 // The levels come from the configuration, so a world that grows or a pool that changes is covered
 // without touching this list.
 std::vector<BotCase> ShippedLevelCases()
 {
-    std::ifstream in(Assets() / "config/GameConfig.json");
+    std::ifstream in(RepositoryAssets() / "config/GameConfig.json");
     const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
     if (config.is_discarded())
         return {};
@@ -59,7 +61,7 @@ std::vector<BotCase> ShippedLevelCases()
     for (const nlohmann::json& path : worlds["m_RandomWorldData"].value("m_Levels", nlohmann::json::array()))
     {
         const std::filesystem::path file = path.get<std::string>();
-        levels.push_back({"Pool_" + file.stem().string(), 1, Assets() / file});
+        levels.push_back({"Pool_" + file.stem().string(), 1, RepositoryAssets() / file});
     }
     std::vector<BotCase> cases;
     for (const ShippedLevel& level : levels)
@@ -80,7 +82,7 @@ TEST_P(AllLevelsTest, EndsAsTheBotDeserves)
 {
     const BotCase& param = GetParam();
     SimLevelRunSetup setup;
-    setup.AssetsFolder = Assets();
+    setup.AssetsFolder = RepositoryAssets();
     setup.FirstLevel = param.Level.Level;
     setup.LastLevel = param.Level.Level;
     setup.LevelFile = param.Level.File;

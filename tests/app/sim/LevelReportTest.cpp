@@ -1,5 +1,6 @@
 #include "app/sim/SimLevelRun.h"
 #include "app/sim/SimRun.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,12 +14,7 @@ namespace Lumo::App::Sim
 namespace
 {
 
-const std::filesystem::path& Assets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 // Readers of the line find the earlier fields where they always were; the coins come last.
 TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
@@ -44,8 +40,8 @@ TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
 TEST(LevelReportTest, CoinsCountTheGemsThePlayerRanThrough)
 {
     SimLevelRunSetup setup;
-    setup.AssetsFolder = Assets();
-    setup.LevelFile = Assets() / "levels/pool/Street.json";
+    setup.AssetsFolder = RepositoryAssets();
+    setup.LevelFile = RepositoryAssets() / "levels/pool/Street.json";
     setup.Seed = 7;
     const SimLevelRunResult aim = RunLevels(setup);
     ASSERT_TRUE(aim.Succeeded) << aim.Problem;

@@ -9,6 +9,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "game/data/LevelData.h"
+#include "tests/RepositoryAssets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,12 +23,7 @@ namespace Lumo::App::Sim::Tests
 namespace
 {
 
-const std::filesystem::path& RepositoryAssets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 struct StartLevelCase
 {

@@ -1,5 +1,6 @@
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/ToolRun.h"
+#include "tests/RepositoryAssets.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,13 +16,9 @@ namespace Lumo::App::Tool
 namespace
 {
 
-namespace fs = std::filesystem;
+using Lumo::Testing::RepositoryAssets;
 
-const fs::path& RepositoryAssets()
-{
-    static const fs::path s_Path = fs::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+namespace fs = std::filesystem;
 
 std::string ReadText(const fs::path& i_File)
 {

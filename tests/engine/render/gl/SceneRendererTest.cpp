@@ -206,6 +206,23 @@ TEST_F(SceneRendererTextureTest, ImagesKeepTheirOrientationAndFollowOffsetAndSca
     EXPECT_EQ(m_Renderer->CachedImageCount(), 1u);
 }
 
+TEST_F(SceneRendererTextureTest, PicturesFadeIntoTheFogLikePlainSurfaces)
+{
+    // Face on, half way along the fog's ramp: every texel is mixed half and half with the fog.
+    RenderSettings& settings = m_Scene.CreateGameObject("Settings").AddComponent<RenderSettings>();
+    settings.Environment().AmbientColor = Color::White();
+    settings.Environment().FogStart = 5.0f;
+    settings.Environment().FogEnd = 15.0f;
+    AddCamera({0, 0, 1});
+    auto material = Flat(Color::White());
+    material->SetTexturePath("textures/quadrants.png");
+    AddMesh("Picture", MakeShared(Primitives::Quad(glm::vec2(8.0f))), material, {0, 0, 0});
+    const auto pixels = Draw();
+    const int quarter = 40; // well inside each quarter of the quad on screen
+    ExpectColor(pixels, Size / 2 - quarter, Size / 2 - quarter, {128, 0, 128}, 4);
+    ExpectColor(pixels, Size / 2 + quarter, Size / 2 + quarter, {128, 128, 255}, 4);
+}
+
 TEST_F(SceneRendererTextureTest, AMissingOrOutsideTextureIsLoggedOnceAndDrawnUntextured)
 {
     std::vector<std::string> errors;
@@ -352,6 +369,54 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsOnlyWhereEveryoneAgrees)
     }
 }
 
+TEST_F(SceneRendererTest, OnlyCastersWhoseShadowsCanFallIntoTheViewAreDrawnIntoTheMap)
+{
+    // Looking down with the sun from the upper left, shadows fall towards +x. A tall box just left
+    // of the view throws its shadow into it; one right of the view throws it further out.
+    Camera& camera = AddCamera({0.3f, 0.3f, 0.3f});
+    camera.GetTransform().SetPosition({0, 12, 0});
+    camera.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
+    GameObject& sun = m_Scene.CreateGameObject("Sun");
+    sun.AddComponent<Light>();
+    sun.GetTransform().SetRotation(Math::LookRotation(glm::normalize(glm::vec3(1, -1, 0))));
+    GameObject& ground = AddMesh("Ground", MakeShared(Primitives::Plane(glm::vec2(40.0f))),
+                                 Flat({0.8f, 0.8f, 0.8f}), {0, -2, 0});
+    ground.GetComponent<MeshRenderer>()->SetCastsShadows(false);
+    const auto tower = MakeShared(Primitives::Box({1.0f, 8.0f, 1.0f}));
+    AddMesh("Left tower", tower, Flat({0.8f, 0.2f, 0.2f}), {-10.5f, 2.0f, 0.0f});
+    AddMesh("Right tower", tower, Flat({0.8f, 0.2f, 0.2f}), {14.0f, 2.0f, 0.0f});
+    ASSERT_LT(camera.WorldToViewportPoint({-10.0f, 6.0f, 0.0f}).x, 0.0f)
+        << "the left tower must be out of view";
+
+    const auto pixels = Draw();
+    EXPECT_EQ(m_Renderer->LastFrameStats().ShadowCasters, 1u);
+    const int inShadow = Brightness(pixels, PixelOf(camera, {-4.0f, -2.0f, 0.0f}));
+    const int inSun = Brightness(pixels, PixelOf(camera, {4.0f, -2.0f, 0.0f}));
+    EXPECT_LT(inShadow, inSun * 3 / 4) << inShadow << " vs " << inSun;
+}
+
+TEST_F(SceneRendererTest, CastersFarDownTheViewStayOutOfTheMap)
+{
+    // Down a long street with the sun over a shoulder, the map's square reaches far down the
+    // street; but shadows are looked up only out to the shadow distance, so a box far beyond it,
+    // though in view and inside that square, has nothing to shade; a near one does.
+    Camera& camera = AddCamera({0.3f, 0.3f, 0.3f});
+    camera.GetTransform().SetPosition({0.6f, 4.2f, -7.5f});
+    camera.GetTransform().LookAt({0.0f, 1.2f, 4.0f});
+    GameObject& sun = m_Scene.CreateGameObject("Sun");
+    sun.AddComponent<Light>();
+    sun.GetTransform().SetRotation(Math::Euler(48.0f, -40.0f, 0.0f));
+    GameObject& ground = AddMesh("Ground", MakeShared(Primitives::Plane(glm::vec2(20.0f, 200.0f))),
+                                 Flat({0.8f, 0.8f, 0.8f}), {0, 0, 80});
+    ground.GetComponent<MeshRenderer>()->SetCastsShadows(false);
+    const auto box = MakeShared(Primitives::Box());
+    AddMesh("Near box", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, 0.5f, 3.0f});
+    AddMesh("Far box", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, 0.5f, 45.0f});
+    Draw();
+    EXPECT_EQ(m_Renderer->LastFrameStats().MeshRenderers, 3u);
+    EXPECT_EQ(m_Renderer->LastFrameStats().ShadowCasters, 1u);
+}
+
 TEST_F(SceneRendererTest, FogFadesDistantSurfacesToTheBackground)
 {
     struct Case
@@ -409,6 +474,84 @@ TEST_F(SceneRendererTest, FogFollowsTheDepthAcrossOneLargeTriangle)
                      static_cast<int>(std::lround(255.0f * fog))},
                     4);
     }
+}
+
+TEST_F(SceneRendererTest, FogStaysExactOnTurnedWallsWhereverTheyMeetTheRamp)
+{
+    // A wall lying wholly inside the ramp may have its fog worked out at the corners; one that
+    // reaches over either end of it may not, or the clamp would be lost between the corners. In
+    // the sun the wall takes the shadow look-up, and the fog must cover the sun's share as well.
+    struct Case
+    {
+        const char* What;
+        float Depth; // of the wall's middle
+    };
+    const Case cases[] = {{"inside the ramp", 10.0f}, {"over its start", 6.0f}, {"over its end", 14.0f}};
+    RenderSettings& settings = m_Scene.CreateGameObject("Settings").AddComponent<RenderSettings>();
+    settings.Environment().FogStart = 5.0f;
+    settings.Environment().FogEnd = 15.0f;
+    const Camera& camera = AddCamera({0, 0, 1});
+    GameObject& wall =
+        AddMesh("Wall", MakeShared(Primitives::Quad(glm::vec2(8.0f))), Flat({1, 0, 0}), {0, 0, 0});
+    wall.GetTransform().SetRotation(Math::Euler(0.0f, 60.0f, 0.0f));
+    GameObject& sun = m_Scene.CreateGameObject("Sun");
+    Light& light = sun.AddComponent<Light>();
+    sun.GetTransform().SetRotation(Math::LookRotation(glm::normalize(glm::vec3(0, -1, 1))));
+    for (const bool sunlit : {false, true})
+    {
+        light.SetEnabled(sunlit);
+        const float ambient = sunlit ? 0.4f : 1.0f;
+        settings.Environment().AmbientColor = {ambient, ambient, ambient, 1.0f};
+        const glm::vec3 normal =
+            glm::normalize(glm::vec3(wall.GetTransform().LocalToWorldMatrix() * glm::vec4(0, 0, -1, 0)));
+        const float direct = sunlit ? std::max(glm::dot(normal, -light.Direction()), 0.0f) : 0.0f;
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", sunlit ? "sunlit" : "no sun", c.What));
+            wall.GetTransform().SetPosition({0.0f, 0.0f, c.Depth - 10.0f});
+            const auto pixels = Draw();
+            for (const float along : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f})
+            {
+                const glm::vec3 world(wall.GetTransform().LocalToWorldMatrix() *
+                                      glm::vec4(along, 0.0f, 0.0f, 1.0f));
+                const float depth =
+                    glm::dot(world - camera.GetTransform().Position(), camera.GetTransform().Forward());
+                const float fog = std::clamp((depth - 5.0f) / 10.0f, 0.0f, 1.0f);
+                const float red = std::min((ambient + direct) * (1.0f - fog), 1.0f);
+                const glm::ivec2 pixel = PixelOf(camera, world);
+                SCOPED_TRACE(fmt::format("{} along the wall, {} deep", along, depth));
+                ExpectColor(pixels, pixel.x, pixel.y,
+                            {static_cast<int>(std::lround(255.0f * red)), 0,
+                             static_cast<int>(std::lround(255.0f * fog))},
+                            4);
+            }
+        }
+    }
+}
+
+TEST_F(SceneRendererTest, GlassTakesNoShadow)
+{
+    // Looking down with the sun from the upper left, the box's shadow falls towards +x onto the
+    // ground (which takes none itself here); a pane of glass lies over both halves.
+    Camera& camera = AddCamera({0.3f, 0.3f, 0.3f});
+    camera.GetTransform().SetPosition({0, 12, 0});
+    camera.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
+    GameObject& sun = m_Scene.CreateGameObject("Sun");
+    sun.AddComponent<Light>();
+    sun.GetTransform().SetRotation(Math::LookRotation(glm::normalize(glm::vec3(1, -1, 0))));
+    AddMesh("Ground", MakeShared(Primitives::Plane(glm::vec2(20.0f))), Flat({0.8f, 0.8f, 0.8f}), {0, -2, 0})
+        .GetComponent<MeshRenderer>()
+        ->SetReceivesShadows(false);
+    AddMesh("Box", MakeShared(Primitives::Box()), Flat({0.8f, 0.2f, 0.2f}), {0, 0, 0});
+    GameObject& pane = AddMesh("Glass", MakeShared(Primitives::Quad(glm::vec2(8.0f))),
+                               Flat({0.2f, 0.4f, 1.0f, 0.6f}, BlendMode::Transparent), {0, -1.9f, 0});
+    pane.GetTransform().SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
+    const auto pixels = Draw();
+    ASSERT_GT(m_Renderer->LastFrameStats().ShadowCasters, 0u);
+    const glm::ivec2 shaded = PixelOf(camera, {2.0f, -1.9f, 0.0f});
+    const glm::ivec2 open = PixelOf(camera, {-2.0f, -1.9f, 0.0f});
+    const auto glassInShade = At(pixels, shaded.x, shaded.y);
+    ExpectColor(pixels, open.x, open.y, {glassInShade[0], glassInShade[1], glassInShade[2]}, 3);
 }
 
 } // namespace
