@@ -2,11 +2,13 @@
 
 #include "engine/assets/AssetLoadContext.h"
 #include "engine/assets/AssetLoaders.h"
+#include "engine/assets/PendingAsset.h"
 #include "engine/assets/TagsAndLayers.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Lumo::Engine
 {
@@ -24,6 +26,9 @@ AssetDatabase::AssetDatabase(std::filesystem::path i_Root)
 
 AssetDatabase::~AssetDatabase()
 {
+    for (const std::weak_ptr<PendingAsset>& deferred : m_Deferred)
+        if (const std::shared_ptr<PendingAsset> pending = deferred.lock())
+            pending->Detach();
     if (s_Main == this)
         s_Main = nullptr;
 }
@@ -68,6 +73,31 @@ void AssetDatabase::Report(const std::vector<AssetProblem>& i_Problems)
         if (m_LogsProblems)
             Log::Error("{}", problem.ToString());
         m_Problems.push_back(problem);
+    }
+}
+
+std::shared_ptr<PendingAsset> AssetDatabase::Defer(const AssetType& i_Type, std::string i_Path,
+                                                   std::string i_File, std::string i_JsonPath)
+{
+    // Dropped references leave expired entries; clearing them when the list would grow keeps it
+    // proportional to the live ones.
+    if (m_Deferred.size() == m_Deferred.capacity())
+        std::erase_if(m_Deferred,
+                      [](const std::weak_ptr<PendingAsset>& i_Deferred) { return i_Deferred.expired(); });
+    auto pending = std::make_shared<PendingAsset>(*this, i_Type, std::move(i_Path), std::move(i_File),
+                                                  std::move(i_JsonPath));
+    m_Deferred.push_back(pending);
+    return pending;
+}
+
+void AssetDatabase::LoadDeferred()
+{
+    while (!m_Deferred.empty())
+    {
+        const std::vector<std::weak_ptr<PendingAsset>> batch = std::exchange(m_Deferred, {});
+        for (const std::weak_ptr<PendingAsset>& deferred : batch)
+            if (const std::shared_ptr<PendingAsset> pending = deferred.lock())
+                pending->Resolve();
     }
 }
 

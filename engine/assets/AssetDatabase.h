@@ -28,6 +28,7 @@ namespace Lumo::Engine
 {
 
 class AssetLoadContext;
+class PendingAsset;
 class TagsAndLayers;
 
 class AssetDatabase
@@ -47,6 +48,14 @@ public:
     }
     std::shared_ptr<Template> LoadTemplate(std::string_view i_Path) { return Load<Template>(i_Path); }
     std::shared_ptr<void> Load(const AssetType& i_Type, std::string_view i_Path);
+
+    // A load for a deferred reference to the path, read from the file's field; it runs on first
+    // use or in LoadDeferred.
+    std::shared_ptr<PendingAsset> Defer(const AssetType& i_Type, std::string i_Path, std::string i_File,
+                                        std::string i_JsonPath);
+    // Runs every deferred load not yet run, including those the loads themselves defer, so a check
+    // of the whole folder sees the problems of everything named.
+    void LoadDeferred();
 
     // True once the path was asked for (loaded, being loaded or failed).
     bool Contains(std::string_view i_Path) const { return m_Entries.contains(NormalisePath(i_Path)); }
@@ -100,6 +109,7 @@ private:
     std::unordered_map<std::string, Entry> m_Entries;
     std::vector<AssetProblem> m_Problems;
     std::vector<std::string> m_InstanceChain;
+    std::vector<std::weak_ptr<PendingAsset>> m_Deferred;
     std::uint64_t m_Serial;
     bool m_LogsProblems = true;
 };

@@ -58,6 +58,8 @@ AssetValidation ValidateAssets(const std::filesystem::path& i_Root)
         else
             others.push_back(path);
     }
+    // References that load on first use are checked now, as if used.
+    assets.LoadDeferred();
     // Only now is it known which of the others some asset refers to (and so loaded).
     for (const std::string& path : others)
         if (assets.Contains(path))

@@ -44,7 +44,10 @@ public:
     }
     void Asset(AssetRefBase& io_Reference, const AssetType&) override
     {
-        m_Values->emplace_back(FieldSnapshot::AssetValue{io_Reference.Path(), io_Reference.Untyped()});
+        // A copy of an unused deferred reference stays deferred: copying must not load.
+        const std::shared_ptr<PendingAsset>& pending = io_Reference.Pending();
+        m_Values->emplace_back(FieldSnapshot::AssetValue{
+            io_Reference.Path(), pending != nullptr ? nullptr : io_Reference.Untyped(), pending});
     }
 
 private:
@@ -105,7 +108,12 @@ public:
     void Asset(AssetRefBase& io_Reference, const AssetType&) override
     {
         if (const auto* asset = Next<FieldSnapshot::AssetValue>())
-            io_Reference.Bind(asset->Path, asset->Asset);
+        {
+            if (asset->Pending != nullptr)
+                io_Reference.BindDeferred(asset->Path, asset->Pending);
+            else
+                io_Reference.Bind(asset->Path, asset->Asset);
+        }
     }
 
 private:

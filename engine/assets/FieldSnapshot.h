@@ -65,6 +65,7 @@ public:
     {
         std::string Path;
         std::shared_ptr<void> Asset;
+        std::shared_ptr<PendingAsset> Pending; // set while a deferred reference is unused
     };
     using Value = std::variant<bool, std::int32_t, float, std::string, glm::vec2, glm::vec3, glm::vec4,
                                glm::quat, Color, EnumValue, ListLength, Reference, AssetValue>;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace Lumo::Engine
 {
@@ -350,6 +352,18 @@ void JsonReader::Asset(AssetRefBase& io_Reference, const AssetType& i_Type)
     if (m_Assets == nullptr)
     {
         Problem(fmt::format("the {} '{}' cannot be loaded here (no asset folder)", kind, path));
+        return;
+    }
+    // A deferred asset that is already loaded binds as usual; others only need their file now.
+    if (i_Type.Deferred && !m_Assets->Contains(path))
+    {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(m_Assets->Root() / path, error))
+        {
+            Problem(fmt::format("the {} '{}' could not be loaded: there is no such file", kind, path));
+            return;
+        }
+        io_Reference.BindDeferred(path, m_Assets->Defer(i_Type, path, m_File, m_Path));
         return;
     }
     std::shared_ptr<void> asset = m_Assets->Load(i_Type, path);

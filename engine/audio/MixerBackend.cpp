@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <dlfcn.h>
+#include <utility>
 
 namespace Lumo::Engine
 {
@@ -53,11 +54,19 @@ private:
     }
 };
 
+// Quitting SDL's audio subsystem after ALSA was tried waits for ALSA's device-watching thread,
+// which sleeps in 100 ms steps: a tenth of a second at every start on a machine without a sound
+// card. A failed opening therefore keeps the subsystem (its idle thread costs nothing and dies
+// with the process); only another attempt releases it, so that attempt starts afresh.
+bool s_KeptAfterFailure = false;
+
 } // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::uint64_t i_Generation, std::string& o_Error)
 {
     const QuietAlsa quiet;
+    if (std::exchange(s_KeptAfterFailure, false))
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         o_Error = SDL_GetError();
@@ -66,7 +75,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::uint64_t i_Generation, std
     if (Mix_OpenAudio(k_Frequency, MIX_DEFAULT_FORMAT, k_OutputChannels, k_BufferFrames) != 0)
     {
         o_Error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s_KeptAfterFailure = true;
         return nullptr;
     }
     return std::unique_ptr<MixerBackend>(new MixerBackend(i_Generation));

@@ -2,6 +2,7 @@
 // One level slot of a world: the level template, whether the mini-map shows it as a gift, and
 // the world and level numbers the design tools write for labelling.
 
+#include "engine/assets/DeferredRef.h"
 #include "engine/assets/Reflector.h"
 #include "engine/assets/Template.h"
 #include "game/managers/LevelObject.h"
@@ -15,7 +16,8 @@ namespace Lumo::Game::Data
 class LevelObjectData
 {
 public:
-    using LevelTemplate = Engine::TemplateRef<Managers::LevelObject>;
+    // Loaded on first use: boot reads every world's slots but plays one level.
+    using LevelTemplate = Engine::DeferredRef<Engine::TemplateRef<Managers::LevelObject>>;
 
     LevelObjectData() = default;
     explicit LevelObjectData(LevelTemplate i_LevelObject) : m_LevelObject(std::move(i_LevelObject)) {}

@@ -218,6 +218,24 @@ TEST(IndexesDataTest, ShufflesDifferentlyForDifferentSeeds)
     EXPECT_GT(orders.size(), 1u);
 }
 
+// Boot reads every world's slots; only the level played may cost a template load.
+TEST(WorldsDataTest, ALevelTemplateLoadsWhenItsSlotIsFirstAskedAbout)
+{
+    LevelTemplates templates;
+    WorldsData worlds;
+    templates.Read(worlds, R"({"m_Worlds": [{"m_LevelObjectDatas": [{"m_LevelObject": "levels/A.json"},
+                                 {"m_LevelObject": "levels/Boss.json"}]}],
+                               "m_RandomWorldData": {"m_Levels": ["levels/B.json", "levels/Boss2.json"]}})");
+    const Engine::AssetDatabase& assets = templates.Folder().Assets();
+    for (const char* path : {"levels/A.json", "levels/B.json", "levels/Boss.json", "levels/Boss2.json"})
+        EXPECT_FALSE(assets.Contains(path)) << path;
+
+    ASSERT_NE(worlds.GetLevel(2), nullptr);
+    EXPECT_TRUE(worlds.GetLevel(2)->IsBossLevel());
+    EXPECT_TRUE(assets.Contains("levels/Boss.json"));
+    EXPECT_FALSE(assets.Contains("levels/A.json"));
+}
+
 TEST(LevelObjectDataTest, NameInEditor)
 {
     LevelTemplates templates;
