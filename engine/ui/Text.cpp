@@ -19,30 +19,22 @@ void Text::SetText(std::string i_Text)
 
 void Text::SetFontName(std::string i_Name)
 {
-    if (i_Name == m_FontName && m_FontResolved)
+    if (i_Name == m_FontName)
         return;
     m_FontName = std::move(i_Name);
-    m_Font.reset();
-    m_FontResolved = false;
     SetGeometryDirty();
 }
 
 void Text::SetFont(std::shared_ptr<Font> i_Font)
 {
     m_FontName = i_Font ? i_Font->Name() : std::string();
-    m_Font = std::move(i_Font);
-    m_FontResolved = true;
+    m_Font.Set(std::move(i_Font));
     SetGeometryDirty();
 }
 
 Font* Text::GetFont() const
 {
-    if (!m_FontResolved)
-    {
-        m_Font = Fonts().Load(m_FontName);
-        m_FontResolved = true;
-    }
-    return m_Font.get();
+    return m_Font.Get(m_FontName);
 }
 
 void Text::SetFontSize(int i_Size)
@@ -138,7 +130,6 @@ void Text::BuildGeometry(const UiRect& i_Rect, float i_PixelScale, GraphicGeomet
 void Text::Reflect(Reflector& io_Reflector)
 {
     ReflectGraphic(io_Reflector);
-    const std::string fontBefore = m_FontName;
     io_Reflector.Field("m_Text", m_Text);
     io_Reflector.Field("m_Font", m_FontName);
     io_Reflector.Field("m_FontSize", m_FontSize);
@@ -153,11 +144,6 @@ void Text::Reflect(Reflector& io_Reflector)
     if (m_FontSize < 1)
         io_Reflector.Fail("expected m_FontSize of at least 1");
     m_FontSize = std::max(m_FontSize, 1);
-    if (m_FontName != fontBefore)
-    {
-        m_Font.reset();
-        m_FontResolved = false;
-    }
     SetGeometryDirty();
 }
 

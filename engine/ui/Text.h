@@ -8,6 +8,7 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -79,8 +80,7 @@ private:
     VerticalOverflow m_VerticalOverflow = VerticalOverflow::Truncate;
     float m_LineSpacing = 1.0f;
 
-    mutable std::shared_ptr<Font> m_Font;
-    mutable bool m_FontResolved = false;
+    FontCache m_Font;
     mutable TextLayout m_Layouter;
     TextLayoutResult m_Layout;
 };

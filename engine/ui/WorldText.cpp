@@ -24,30 +24,22 @@ void WorldText::SetText(std::string i_Text)
 
 void WorldText::SetFontName(std::string i_Name)
 {
-    if (i_Name == m_FontName && m_FontResolved)
+    if (i_Name == m_FontName)
         return;
     m_FontName = std::move(i_Name);
-    m_Font.reset();
-    m_FontResolved = false;
     SetDirty();
 }
 
 void WorldText::SetFont(std::shared_ptr<Font> i_Font)
 {
     m_FontName = i_Font ? i_Font->Name() : std::string();
-    m_Font = std::move(i_Font);
-    m_FontResolved = true;
+    m_Font.Set(std::move(i_Font));
     SetDirty();
 }
 
 Font* WorldText::GetFont() const
 {
-    if (!m_FontResolved)
-    {
-        m_Font = Fonts().Load(m_FontName);
-        m_FontResolved = true;
-    }
-    return m_Font.get();
+    return m_Font.Get(m_FontName);
 }
 
 void WorldText::SetFontSize(int i_Pixels)
@@ -171,7 +163,6 @@ void WorldText::AppendEffects(const Camera& i_Camera, EffectDrawList& io_List) c
 
 void WorldText::Reflect(Reflector& io_Reflector)
 {
-    const std::string fontBefore = m_FontName;
     io_Reflector.Field("m_Text", m_Text);
     io_Reflector.Field("m_Font", m_FontName);
     io_Reflector.Field("m_FontSize", m_FontSize);
@@ -189,11 +180,6 @@ void WorldText::Reflect(Reflector& io_Reflector)
     else if (!(m_UnitsPerPixel >= 0.0f))
         io_Reflector.Fail("expected m_UnitsPerPixel of 0 or more");
     m_FontSize = std::clamp(m_FontSize, 1, Text::LargestPixelSize);
-    if (m_FontName != fontBefore)
-    {
-        m_Font.reset();
-        m_FontResolved = false;
-    }
     SetDirty();
 }
 

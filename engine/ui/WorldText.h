@@ -13,6 +13,7 @@
 #include "engine/render/EffectSource.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/ui/Alignment.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/TextLayout.h"
 
@@ -92,8 +93,7 @@ private:
     bool m_Billboard = true;
     Color m_Color = Color::White();
 
-    mutable std::shared_ptr<Font> m_Font;
-    mutable bool m_FontResolved = false;
+    FontCache m_Font;
     mutable bool m_Dirty = true;
     mutable TextLayout m_Layouter;
     mutable TextLayoutResult m_Layout;
