@@ -2,7 +2,7 @@
 // the cost of a level rebuild. The run itself lives in app/sim, where tests drive it too.
 
 #include "app/Command.h"
-#include "app/sim/BenchRun.h"
+#include "app/sim/RenderedBench.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -14,7 +14,7 @@ namespace Lumo::App
 
 const std::string_view BenchUsage =
     "Usage: lumo bench (--level N | --level-file FILE) [--frames F] [--bot NAME] [--seed S]\n"
-    "                  [--rebuilds R] [--json] [--assets DIR]\n\n"
+    "                  [--rebuilds R] [--render WxH] [--json] [--assets DIR]\n\n"
     "Plays one level headless with a bot and measures F played frames (default 600): when the\n"
     "level ends sooner, the game rebuilds it and play goes on, so every frame measured is a frame\n"
     "of play. Prints the cost of a frame by phase - physics steps, per-frame logic (start hooks\n"
@@ -23,8 +23,11 @@ const std::string_view BenchUsage =
     "in processor time - as median, 99th percentile and maximum in microseconds; the peak\n"
     "resident memory; and the cost of a level rebuild (tear down and build again, from the\n"
     "teardown to the new level's first frame) as median and maximum over at least R rebuilds\n"
-    "(default 5). For figures that hold on a phone, run the optimised build on one core:\n"
-    "taskset -c 3 lumo bench ...\n\n"
+    "(default 5). With --render, every played frame is also drawn by the game's renderer into an\n"
+    "off-screen picture of that size and the drawing is timed until the picture is complete (by\n"
+    "the wall clock, and in the processor time of all threads, a software rasteriser's too). For\n"
+    "figures that hold on a phone, run the optimised build on one core (taskset -c 3 lumo bench\n"
+    "...); for drawing in software, on two (taskset -c 0,1).\n\n"
     "  --level N         play level N\n"
     "  --level-file FILE play the level template FILE (from outside the assets folder)\n"
     "  --frames F        played frames to measure (at least 1)\n"
@@ -32,10 +35,11 @@ const std::string_view BenchUsage =
     "                    see) or idle (never touches the screen)\n"
     "  --seed S          seed of the random generator (default 1)\n"
     "  --rebuilds R      level rebuilds to time, at least (restarts during play count too)\n"
+    "  --render WxH      also draw every played frame off-screen at WIDTHxHEIGHT pixels\n"
     "  --json            one JSON object instead of the table\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
-    "Exits with 0 when the level was measured, 1 when it cannot be played, 2 for a bad command\n"
-    "line.\n";
+    "Exits with 0 when the level was measured, 1 when it cannot be played (or, with --render,\n"
+    "drawn), 2 for a bad command line.\n";
 
 ExitCode RunBenchCommand(Arguments i_Arguments)
 {
@@ -44,7 +48,7 @@ ExitCode RunBenchCommand(Arguments i_Arguments)
         return BadCommandLine("bench", *problem);
     const Sim::BenchOptions& options = std::get<Sim::BenchOptions>(parsed);
 
-    const Sim::BenchRunResult result = Sim::RunBench(options);
+    const Sim::BenchRunResult result = Sim::RunRenderedBench(options);
     if (!result.Succeeded)
     {
         fmt::print(stderr, "lumo bench: {}\n", result.Problem);

@@ -49,6 +49,15 @@ const OptionTable<BenchOptions>& Options()
              { return ParseCount<std::int64_t>("--frames", i_Value, 1, io_Options.Frames); }},
             {"--rebuilds", [](const std::string_view i_Value, BenchOptions& io_Options)
              { return ParseCount<std::int32_t>("--rebuilds", i_Value, 1, io_Options.Rebuilds); }},
+            {"--render",
+             [](const std::string_view i_Value, BenchOptions& io_Options) -> CommandLineProblem
+             {
+                 glm::ivec2 size{};
+                 if (CommandLineProblem problem = ParsePixelSize("--render", i_Value, size))
+                     return problem;
+                 io_Options.RenderSize = size;
+                 return std::nullopt;
+             }},
             {"--bot", ParseBot},
             {"--seed", [](const std::string_view i_Value, BenchOptions& io_Options)
              { return ParseSeedValue(i_Value, io_Options.Seed); }},

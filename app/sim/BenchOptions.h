@@ -1,9 +1,11 @@
 #pragma once
 // The command line of `lumo bench`: which level to play (a level number or a level file), for how
-// many played frames, with which bot and seed, how many level rebuilds to time, and the output.
+// many played frames, with which bot and seed, how many level rebuilds to time, whether every
+// played frame is also drawn off-screen, and the output.
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,7 @@ struct BenchOptions
     std::string Bot = "aim";
     std::uint32_t Seed = 1;
     std::int32_t Rebuilds = DefaultRebuilds; // level rebuilds timed, at least
+    std::optional<glm::ivec2> RenderSize;    // draw every played frame off-screen at this size
     bool Json = false;
 };
 

@@ -1,17 +1,32 @@
 #pragma once
-// What `lumo bench` found: the cost of a played frame by phase, the peak resident memory and the
-// cost of rebuilding the level, with the run that measured them; as a small aligned table or as
-// one JSON object.
+// What `lumo bench` found: the cost of a played frame by phase, the cost of drawing it when asked,
+// the peak resident memory and the cost of rebuilding the level, with the run that measured them;
+// as a small aligned table or as one JSON object.
 
 #include "app/sim/BenchPhases.h"
 #include "app/sim/BenchStatistics.h"
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 
 namespace Lumo::App::Sim
 {
+
+// The played frames drawn off-screen, each timed from the call until the picture is complete.
+struct BenchDrawReport
+{
+    glm::ivec2 Size{0};
+    Spread Microseconds;
+    // The processor time of every thread of the process while drawing (a software rasteriser's
+    // threads too): what the drawing would cost a machine with fewer cores free.
+    Spread CpuMicroseconds;
+    Spread DrawCalls;
+    Spread Triangles;
+    Spread ShadowCasters;
+};
 
 struct BenchReport
 {
@@ -25,6 +40,7 @@ struct BenchReport
     // The processor time the frames took on their thread: beside the wall-clock frame, it tells a
     // slow frame from one the machine took the processor away from.
     Spread FrameCpuMicroseconds;
+    std::optional<BenchDrawReport> Drawing;
     double PeakResidentMegabytes = 0.0;
     std::int32_t Rebuilds = 0;
     Spread RebuildMilliseconds;     // the frames from the teardown to the new level's first frame

@@ -81,6 +81,52 @@ double ThreadCpuMicroseconds()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+double ProcessCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+double MicrosecondsSince(const std::chrono::steady_clock::time_point i_Start)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - i_Start).count();
+}
+
+// The drawn frames' timings and contents, gathered into the report's figures.
+class DrawRecorder
+{
+public:
+    void Draw(BenchFrameDrawer& io_Drawer, SimSession& io_Session)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuMicroseconds();
+        const BenchDrawnFrame frame = io_Drawer.Draw(io_Session);
+        m_CpuMicroseconds.push_back(ProcessCpuMicroseconds() - cpuStart);
+        m_Microseconds.push_back(MicrosecondsSince(start));
+        m_DrawCalls.push_back(frame.DrawCalls);
+        m_Triangles.push_back(frame.Triangles);
+        m_ShadowCasters.push_back(frame.ShadowCasters);
+    }
+
+    BenchDrawReport Report(const glm::ivec2 i_Size) const
+    {
+        return {i_Size,
+                SpreadOf(m_Microseconds),
+                SpreadOf(m_CpuMicroseconds),
+                SpreadOf(m_DrawCalls),
+                SpreadOf(m_Triangles),
+                SpreadOf(m_ShadowCasters)};
+    }
+
+private:
+    std::vector<double> m_Microseconds;
+    std::vector<double> m_CpuMicroseconds;
+    std::vector<double> m_DrawCalls;
+    std::vector<double> m_Triangles;
+    std::vector<double> m_ShadowCasters;
+};
+
 double PeakResidentMegabytes()
 {
     rusage usage{};
@@ -91,8 +137,9 @@ double PeakResidentMegabytes()
 class BenchPlay
 {
 public:
-    BenchPlay(const BenchOptions& i_Options, SimSession& io_Session, SimBot& io_Bot)
-        : m_Options(i_Options), m_Session(io_Session), m_Bot(io_Bot)
+    BenchPlay(const BenchOptions& i_Options, SimSession& io_Session, SimBot& io_Bot,
+              BenchFrameDrawer* io_Drawer)
+        : m_Options(i_Options), m_Session(io_Session), m_Bot(io_Bot), m_Drawer(io_Drawer)
     {
     }
 
@@ -125,6 +172,8 @@ public:
             m_FrameCpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuStart);
             m_Frames.Add(engine.LastFrameProfile());
             o_Report.PhysicsSteps += engine.LastFrameProfile().PhysicsSteps;
+            if (m_Drawer != nullptr)
+                m_Drawing.Draw(*m_Drawer, m_Session);
         }
         m_Bot.Release();
         while (static_cast<std::int32_t>(m_RebuildMilliseconds.size()) < m_Options.Rebuilds)
@@ -135,6 +184,8 @@ public:
         for (std::size_t i = 0; i < BenchPhaseCount; ++i)
             o_Report.Phases[i] = m_Frames.SpreadOf(static_cast<BenchPhase>(i));
         o_Report.FrameCpuMicroseconds = SpreadOf(m_FrameCpuMicroseconds);
+        if (m_Drawer != nullptr)
+            o_Report.Drawing = m_Drawing.Report(m_Drawer->Size());
         o_Report.Rebuilds = static_cast<std::int32_t>(m_RebuildMilliseconds.size());
         o_Report.RebuildMilliseconds = SpreadOf(m_RebuildMilliseconds);
         o_Report.RebuildFrames = m_RebuildFrames;
@@ -184,7 +235,9 @@ private:
     const BenchOptions& m_Options;
     SimSession& m_Session;
     SimBot& m_Bot;
+    BenchFrameDrawer* m_Drawer;
     GameManager* m_Manager = nullptr;
+    DrawRecorder m_Drawing;
     RebuildWatch m_Watch;
     BenchFrameRecorder m_Frames;
     std::vector<double> m_FrameCpuMicroseconds;
@@ -193,7 +246,7 @@ private:
 };
 } // namespace
 
-BenchRunResult RunBench(const BenchOptions& i_Options)
+BenchRunResult RunBench(const BenchOptions& i_Options, BenchFrameDrawer* io_Drawer)
 {
     BenchRunResult result;
     BenchReport& report = result.Report;
@@ -219,7 +272,7 @@ BenchRunResult RunBench(const BenchOptions& i_Options)
     setup.Seed = i_Options.Seed;
     if (std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), result.Problem))
     {
-        BenchPlay play(i_Options, *session, *bot);
+        BenchPlay play(i_Options, *session, *bot, io_Drawer);
         result.Succeeded = play.Run(report, result.Problem);
     }
     Engine::Input().Reset(); // the bot's pointer events must not reach a later run

@@ -3,11 +3,13 @@
 // profile switched on, and measures the played frames only: when the level ends before enough
 // frames were played, the game manager rebuilds it and play goes on. Then it times a few more
 // rebuilds (the game's own restart: tear the level down, build it again) and reads the peak
-// resident memory.
+// resident memory. Given a drawer, it also draws every played frame and times the drawing.
 
 #include "app/sim/BenchOptions.h"
 #include "app/sim/BenchReport.h"
 
+#include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace Lumo::App::Sim
@@ -20,6 +22,26 @@ struct BenchRunResult
     BenchReport Report;
 };
 
-BenchRunResult RunBench(const BenchOptions& i_Options);
+class SimSession;
+
+// What one drawn frame held.
+struct BenchDrawnFrame
+{
+    std::uint32_t DrawCalls = 0;
+    std::uint32_t Triangles = 0;
+    std::uint32_t ShadowCasters = 0;
+};
+
+// Draws the frame just played and returns once the picture is complete, so that the run times
+// the drawing and not only the handing over of commands.
+class BenchFrameDrawer
+{
+public:
+    virtual ~BenchFrameDrawer() = default;
+    virtual glm::ivec2 Size() const = 0;
+    virtual BenchDrawnFrame Draw(SimSession& io_Session) = 0;
+};
+
+BenchRunResult RunBench(const BenchOptions& i_Options, BenchFrameDrawer* io_Drawer = nullptr);
 
 } // namespace Lumo::App::Sim

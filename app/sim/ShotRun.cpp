@@ -1,12 +1,12 @@
 #include "app/sim/ShotRun.h"
 
+#include "app/sim/ScreenSizeScope.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TapStartsLevel.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/platform/desktop/ScreenshotFile.h"
-#include "engine/render/Screen.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -17,29 +17,6 @@ namespace Lumo::App::Sim
 
 namespace
 {
-// The picture's size is the screen's for the length of the shot; the caller's comes back after.
-class ScreenSizeScope
-{
-public:
-    explicit ScreenSizeScope(const glm::ivec2 i_Size)
-        : m_Previous(Engine::Screen::Width(), Engine::Screen::Height()), m_PreviousDpi(Engine::Screen::Dpi())
-    {
-        Engine::Screen::SetSize(i_Size.x, i_Size.y);
-        Engine::Screen::SetDpi(0.0f);
-    }
-    ScreenSizeScope(const ScreenSizeScope&) = delete;
-    ScreenSizeScope& operator=(const ScreenSizeScope&) = delete;
-    ~ScreenSizeScope()
-    {
-        Engine::Screen::SetSize(m_Previous.x, m_Previous.y);
-        Engine::Screen::SetDpi(m_PreviousDpi);
-    }
-
-private:
-    glm::ivec2 m_Previous;
-    float m_PreviousDpi;
-};
-
 ShotResult Failure(std::string i_Problem)
 {
     return {ShotOutcome::Failed, std::move(i_Problem)};

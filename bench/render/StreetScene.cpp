@@ -193,9 +193,7 @@ void StreetScene::BuildWorld()
     for (float z = -8.0f; z < length - 10.0f; z += 4.0f)
         AddFlatPiece("Marking", BoxMesh, 2, {0, 0.01f, z}, {0.18f, 0.02f, 1.8f});
 
-    // Buildings: blocks with a roof slab and a glass shop front on the ground floor. Facades take no
-    // shadows: the street's shadows fall on the road and pavements, while a shadow look-up on every
-    // wall pixel would cost a tenth of the frame for shade that hardly shows on them.
+    // Buildings: blocks with a roof slab and a glass shop front on the ground floor.
     for (const float side : {-1.0f, 1.0f})
         for (float z = -6.0f; z < length - 10.0f;)
         {
@@ -204,16 +202,13 @@ void StreetScene::BuildWorld()
             const int material = 3 + Random::Range(0, 5);
             const float x = side * (9.0f + Random::Range(0.0f, 1.5f));
             AddPiece("Building", BoxMesh, material, {x, height * 0.5f, z + width * 0.5f},
-                     {6.0f, height, width})
-                .SetReceivesShadows(false);
-            AddPiece("Roof", BoxMesh, 6, {x, height + 0.15f, z + width * 0.5f}, {6.4f, 0.3f, width + 0.4f})
-                .SetReceivesShadows(false);
+                     {6.0f, height, width});
+            AddPiece("Roof", BoxMesh, 6, {x, height + 0.15f, z + width * 0.5f}, {6.4f, 0.3f, width + 0.4f});
             AddPiece("Shop", BoxMesh, GlassMaterial, {x - side * 3.05f, 1.4f, z + width * 0.5f},
                      {0.05f, 2.0f, width * 0.7f});
             for (float floor = 3.5f; floor < height - 1.0f; floor += 2.6f)
                 AddPiece("Window", BoxMesh, 8, {x - side * 3.02f, floor, z + width * 0.5f},
-                         {0.06f, 1.1f, width * 0.6f})
-                    .SetReceivesShadows(false);
+                         {0.06f, 1.1f, width * 0.6f});
             z += width + Random::Range(0.3f, 1.5f);
         }
 

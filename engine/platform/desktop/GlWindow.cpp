@@ -71,9 +71,10 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& i_Options, std
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Nothing uses stencil or multisampling; a software rasteriser pays for both on every pixel.
+    // Stencil keeps overlapping shadows from darkening the ground twice; nothing uses
+    // multisampling, which a software rasteriser pays for on every pixel.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -16,6 +16,12 @@ std::size_t GlInstanceBuffer::Add(const glm::mat4& i_Model)
     return m_Instances.size() - 1;
 }
 
+std::size_t GlInstanceBuffer::AddWithoutNormals(const glm::mat4& i_Model)
+{
+    m_Instances.push_back({i_Model, glm::mat3(1.0f)});
+    return m_Instances.size() - 1;
+}
+
 void GlInstanceBuffer::Upload()
 {
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.Name());

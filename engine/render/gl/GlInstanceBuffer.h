@@ -23,6 +23,8 @@ public:
     void Clear() { m_Instances.clear(); }
     // Returns the instance's index in this pass.
     std::size_t Add(const glm::mat4& i_Model);
+    // For passes that light nothing (the model may then be singular, as a flattened one is).
+    std::size_t AddWithoutNormals(const glm::mat4& i_Model);
     std::size_t Count() const { return m_Instances.size(); }
     // Sends this pass's instances; call before the first BindFrom.
     void Upload();

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace Lumo::Engine
@@ -35,6 +37,24 @@ void Attribute(unsigned i_Location, GLint i_Size, GLenum i_Type, bool i_Normalis
     glVertexAttribPointer(i_Location, i_Size, i_Type, i_Normalise ? GL_TRUE : GL_FALSE, sizeof(PackedVertex),
                           reinterpret_cast<const void*>(i_Offset));
 }
+
+// Positions compared bit for bit: corners that faces share are written with the same numbers.
+struct PositionBits
+{
+    std::array<std::uint32_t, 3> Bits;
+    bool operator==(const PositionBits&) const = default;
+};
+
+struct PositionBitsHash
+{
+    std::size_t operator()(const PositionBits& i_Position) const
+    {
+        std::size_t hash = 0;
+        for (const std::uint32_t bits : i_Position.Bits)
+            hash = hash * 0x9E3779B97F4A7C15ull + bits;
+        return hash;
+    }
+};
 
 } // namespace
 
@@ -96,6 +116,49 @@ void GlMeshCache::Upload(const Mesh& i_Mesh, GlMesh& io_Gpu)
     GlInstanceBuffer::EnableAttributes();
     glBindVertexArray(0);
     io_Gpu.IndexCount = static_cast<GLsizei>(indices.size());
+    UploadShape(i_Mesh, io_Gpu);
+}
+
+void GlMeshCache::UploadShape(const Mesh& i_Mesh, GlMesh& io_Gpu)
+{
+    const auto positions = i_Mesh.Positions();
+    std::vector<glm::vec3> welded;
+    std::vector<std::uint32_t> remap(positions.size());
+    std::unordered_map<PositionBits, std::uint32_t, PositionBitsHash> seen;
+    seen.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        const glm::vec3 at = positions[i];
+        const PositionBits key{{std::bit_cast<std::uint32_t>(at.x), std::bit_cast<std::uint32_t>(at.y),
+                                std::bit_cast<std::uint32_t>(at.z)}};
+        const auto [found, added] = seen.try_emplace(key, static_cast<std::uint32_t>(welded.size()));
+        if (added)
+            welded.push_back(at);
+        remap[i] = found->second;
+    }
+    const auto indices = i_Mesh.Indices();
+    std::vector<std::uint32_t> shapeIndices(indices.size());
+    std::transform(indices.begin(), indices.end(), shapeIndices.begin(),
+                   [&remap](const std::uint32_t i_Index) { return remap[i_Index]; });
+
+    if (!io_Gpu.ShapeVertexArray)
+    {
+        io_Gpu.ShapeVertexArray = MakeGlVertexArray();
+        io_Gpu.ShapePositions = MakeGlBuffer();
+        io_Gpu.ShapeIndices = MakeGlBuffer();
+    }
+    glBindVertexArray(io_Gpu.ShapeVertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, io_Gpu.ShapePositions.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.size() * sizeof(glm::vec3)), welded.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, io_Gpu.ShapeIndices.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(shapeIndices.size() * sizeof(std::uint32_t)), shapeIndices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(GlShaders::PositionLocation);
+    glVertexAttribPointer(GlShaders::PositionLocation, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    GlInstanceBuffer::EnableAttributes();
+    glBindVertexArray(0);
 }
 
 } // namespace Lumo::Engine

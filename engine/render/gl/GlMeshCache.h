@@ -1,8 +1,10 @@
 #pragma once
-// GPU copies of meshes: one vertex array with interleaved vertex and index buffers per Mesh,
-// uploaded on first use and again whenever the mesh's revision moves. Entries are keyed by the
-// mesh's address but remember it weakly, so a mesh that has died (or a new one at a reused
-// address) is never drawn from stale buffers, and Sweep releases the buffers of dead meshes.
+// GPU copies of meshes: one vertex array with interleaved vertex and index buffers per Mesh, and
+// one of its bare shape (positions only, corners shared wherever faces meet, for passes that need
+// no normals: a faceted mesh repeats every corner for each face, which would make a software
+// rasteriser shade each one anew), uploaded on first use and again whenever the mesh's revision moves.
+// Entries are keyed by the mesh's address but remember it weakly, so a mesh that has died (or a new one at a
+// reused address) is never drawn from stale buffers, and Sweep releases the buffers of dead meshes.
 
 #include "engine/render/gl/GlObject.h"
 
@@ -21,6 +23,10 @@ struct GlMesh
     GlBuffer Vertices;
     GlBuffer Indices;
     GLsizei IndexCount = 0;
+
+    GlVertexArray ShapeVertexArray; // the same triangles over welded positions
+    GlBuffer ShapePositions;
+    GlBuffer ShapeIndices;
 };
 
 class GlMeshCache
@@ -41,6 +47,7 @@ private:
     };
 
     static void Upload(const Mesh& i_Mesh, GlMesh& io_Gpu);
+    static void UploadShape(const Mesh& i_Mesh, GlMesh& io_Gpu);
 
     std::unordered_map<const Mesh*, Entry> m_Entries;
 };

@@ -11,7 +11,6 @@ layout(location = 5) in mat4 a_Model;
 layout(location = 9) in mat3 a_NormalMatrix;
 
 uniform mat4 u_ViewProjection;
-uniform mat4 u_ShadowMatrix;
 uniform vec4 u_DepthPlane; // world position to distance along the view
 uniform vec4 u_UvTransform;
 uniform vec4 u_Color;
@@ -20,8 +19,8 @@ uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 uniform float u_TwoSided;
 
-// The pixel's colour is texture * (v_Color + v_Sun * shadow) + v_Fog, each part present only
-// where its variant needs it.
+// The pixel's colour is texture * v_Color + v_Fog, each part present only where its variant
+// needs it.
 out vec4 v_Color;
 #ifdef VERTEX_FOG
 uniform vec3 u_FogColor;
@@ -31,15 +30,11 @@ out vec3 v_Fog;
 #endif
 #else
 // Depth along the view is linear over a triangle, so unlike the distance to the eye it
-// interpolates exactly however large the triangle; fog and the shadow's fade both follow it.
+// interpolates exactly however large the triangle.
 out float v_Depth;
 #endif
 #ifdef TEXTURED
 out vec2 v_Uv;
-#endif
-#ifdef SHADOWED
-out vec3 v_Sun;
-out vec3 v_ShadowPosition;
 #endif
 
 void main()
@@ -57,31 +52,17 @@ void main()
     float facing = normalLength > 1e-5 ? dot(normal / normalLength, u_ToLight) : 1.0;
     float direct = u_TwoSided > 0.5 ? abs(facing) : max(facing, 0.0);
     vec4 albedo = u_Color * a_Color;
-#ifdef SHADOWED
-    // The sun's share stays apart: only the pixel knows how much of it the shadow takes.
-    vec3 lit = albedo.rgb * u_Ambient;
-    vec3 sun = albedo.rgb * u_LightColor * direct;
-    v_ShadowPosition = (u_ShadowMatrix * world).xyz;
-#else
     vec3 lit = albedo.rgb * (u_Ambient + u_LightColor * direct);
-#endif
 #ifdef VERTEX_FOG
-    // Only for meshes lying wholly on one side of each end of the fog's ramp (and, shadowed, of
-    // the shadow's fade): there the amount is linear in depth, so it interpolates as exactly as
-    // the depth would, and the fog's mix distributes over the sum the pixel makes.
+    // Only for meshes lying wholly on one side of each end of the fog's ramp: there the amount is
+    // linear in depth, so it interpolates as exactly as the depth would.
     float fog = clamp(depth * u_Fog.x + u_Fog.y, 0.0, 1.0);
-    lit *= 1.0 - fog;
-#ifdef SHADOWED
-    sun *= 1.0 - fog;
-#endif
 #ifdef TEXTURED
+    lit *= 1.0 - fog;
     v_Fog = u_FogColor * fog;
 #else
-    lit += u_FogColor * fog;
+    lit = mix(lit, u_FogColor, fog);
 #endif
-#endif
-#ifdef SHADOWED
-    v_Sun = sun;
 #endif
     v_Color = vec4(lit, albedo.a);
 #ifdef TEXTURED
@@ -97,11 +78,6 @@ const char* const LitFragment = R"(in vec4 v_Color;
 in vec2 v_Uv;
 uniform sampler2D u_Texture;
 #endif
-#ifdef SHADOWED
-in vec3 v_Sun;
-in vec3 v_ShadowPosition;
-uniform sampler2DShadow u_ShadowMap;
-#endif
 #ifdef VERTEX_FOG
 #ifdef TEXTURED
 in vec3 v_Fog;
@@ -109,8 +85,7 @@ in vec3 v_Fog;
 #else
 in float v_Depth;
 uniform vec3 u_FogColor;
-uniform vec2 u_Fog;        // depth to fog amount: scale, offset (both zero without fog)
-uniform vec2 u_ShadowFade; // depth to shadow strength: scale, offset
+uniform vec2 u_Fog; // depth to fog amount: scale, offset (both zero without fog)
 #endif
 
 out vec4 o_Color;
@@ -118,16 +93,6 @@ out vec4 o_Color;
 void main()
 {
     vec4 color = v_Color;
-#ifdef SHADOWED
-    // One comparison with bilinear filtering: a 2x2 percentage-closer filter.
-    float shadow = texture(u_ShadowMap, v_ShadowPosition);
-#ifndef VERTEX_FOG
-    // The map covers the view out to the shadow distance; towards it the shadow fades rather
-    // than ending in a line.
-    shadow = mix(1.0, shadow, clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0));
-#endif
-    color.rgb += v_Sun * shadow;
-#endif
 #ifdef TEXTURED
     color *= texture(u_Texture, v_Uv);
 #endif
@@ -142,17 +107,32 @@ void main()
 }
 )";
 
-const char* const DepthVertex = R"(layout(location = 0) in vec3 a_Position;
-layout(location = 5) in mat4 a_Model;
-uniform mat4 u_LightViewProjection;
+const char* const GroundShadowVertex = R"(layout(location = 0) in vec3 a_Position;
+layout(location = 5) in mat4 a_Model; // the caster's model, flattened onto its ground along the light
+uniform mat4 u_ViewProjection;
+uniform vec4 u_DepthPlane;
+out float v_Depth;
 void main()
 {
-    gl_Position = u_LightViewProjection * (a_Model * vec4(a_Position, 1.0));
+    vec4 world = a_Model * vec4(a_Position, 1.0);
+    gl_Position = u_ViewProjection * world;
+    v_Depth = dot(u_DepthPlane, world);
 }
 )";
 
-const char* const DepthFragment = R"(void main()
+// Multiplies the ground by the share of its light that the sun does not give, so that a shaded
+// pixel keeps only the ambient light; towards the shadow distance and into the fog the shade
+// fades. (The stencil lets each pixel be shaded once, however many casters cover it.)
+const char* const GroundShadowFragment = R"(in float v_Depth;
+uniform vec3 u_Shade;
+uniform vec2 u_Fog;        // depth to fog amount: scale, offset (both zero without fog)
+uniform vec2 u_ShadowFade; // depth to shadow strength: scale, offset
+out vec4 o_Color;
+void main()
 {
+    float strength = clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0) *
+                     (1.0 - clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0));
+    o_Color = vec4(mix(vec3(1.0), u_Shade, strength), 1.0);
 }
 )";
 

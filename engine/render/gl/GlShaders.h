@@ -1,12 +1,11 @@
 #pragma once
-// The GLSL 3.30 sources of the renderer's programs: lit meshes, shadow depth, world effects and
+// The GLSL 3.30 sources of the renderer's programs: lit meshes, ground shadows, world effects and
 // the interface, without their #version line (GlProgram puts it first, then any defines).
 // Attribute locations are fixed here so vertex layouts need no look-ups. The lit fragment shader
-// samples its texture only when TEXTURED is defined and looks up the shadow map only when SHADOWED
-// is: a software rasteriser runs both sides of a branch, so a sample of the white texel or a
-// skipped shadow test would cost as much as a real one, and most of a street needs neither. With
-// VERTEX_FOG the fog (and the shadow's fade, which must then be whole) is worked out per vertex
-// and folded into what the pixel interpolates.
+// samples its texture only when TEXTURED is defined: a software rasteriser runs both sides of a
+// branch, so a sample of the white texel would cost as much as a real one, and most of a street
+// needs none. With VERTEX_FOG the fog is worked out per vertex and folded into what the pixel
+// interpolates.
 
 namespace Lumo::Engine::GlShaders
 {
@@ -22,8 +21,8 @@ inline constexpr unsigned InstanceNormalLocation = 9;
 
 extern const char* const LitVertex;
 extern const char* const LitFragment;
-extern const char* const DepthVertex;
-extern const char* const DepthFragment;
+extern const char* const GroundShadowVertex;
+extern const char* const GroundShadowFragment;
 extern const char* const EffectVertex;
 extern const char* const EffectFragment;
 extern const char* const InterfaceVertex;

@@ -20,9 +20,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaders.h"
-#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlTextureCache.h"
-#include "engine/render/gl/ShadowFit.h"
 #include "engine/render/gl/ViewFrustum.h"
 #include "engine/ui/DrawList.h"
 
@@ -34,7 +32,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <optional>
 #include <tuple>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -44,16 +44,34 @@ namespace Lumo::Engine
 namespace
 {
 
-// A software rasteriser pays for every texel drawn and every look-up: 512 texels over 30 units
-// give near shadows nearly the sharpness of 768 over 40 at under half the texels, and past 30
-// units the fog has already washed most of a shadow out.
-constexpr int ShadowResolution = 512;
-// How far from the camera (along the view) shadows are drawn.
+// How far from the camera (along the view) shadows are drawn: past 30 units the fog has already
+// washed most of a shadow out.
 constexpr float ShadowDistance = 30.0f;
-// How far behind the view towards the sun casters are still caught.
-constexpr float ShadowCasterReach = 40.0f;
 // The last part of that distance over which shadows fade out instead of ending in a line.
 constexpr float ShadowFadeLength = 6.0f;
+// Receivers no taller than this and at least this broad each way are ground, which shadows fall
+// on: road, pavement, plaza and bridge pieces, but not the small flat parts of a figure.
+constexpr float GroundThickness = 0.5f;
+constexpr float GroundBreadth = 0.75f;
+// A caster stands on a ground whose top is at most this far above its lowest point.
+constexpr float GroundContact = 0.05f;
+// Shadows lie this far above their ground, so that the ground's own pixels never cover them.
+constexpr float ShadowLift = 0.02f;
+// A caster reaching less high above its ground (a lane marking, the ground itself) casts nothing.
+constexpr float LowestCaster = 0.1f;
+// A sun lower than this (the sine of its height) casts no shadows: they would stretch without end.
+constexpr float LowestShadowingSun = 0.05f;
+
+// Projects world points along the light onto the level plane at i_Height.
+glm::mat4 Flattening(const glm::vec3 i_Light, const float i_Height)
+{
+    const float dx = -i_Light.x / i_Light.y;
+    const float dz = -i_Light.z / i_Light.y;
+    glm::mat4 flatten(1.0f);
+    flatten[1] = glm::vec4(dx, 0.0f, dz, 0.0f);
+    flatten[3] = glm::vec4(-dx * i_Height, i_Height, -dz * i_Height, 1.0f);
+    return flatten;
+}
 
 struct PixelRect
 {
@@ -90,17 +108,9 @@ public:
     explicit Impl(std::filesystem::path i_AssetsRoot)
         : m_Textures(std::move(i_AssetsRoot)),
           m_Variants{
-              LitVariant("lit meshes", ""),
-              LitVariant("textured lit meshes", "#define TEXTURED\n"),
-              LitVariant("shadowed lit meshes", "#define SHADOWED\n"),
-              LitVariant("shadowed textured lit meshes", "#define TEXTURED\n#define SHADOWED\n"),
+              LitVariant("lit meshes", ""), LitVariant("textured lit meshes", "#define TEXTURED\n"),
               LitVariant("vertex-fogged lit meshes", "#define VERTEX_FOG\n"),
-              LitVariant("vertex-fogged textured lit meshes", "#define TEXTURED\n#define VERTEX_FOG\n"),
-              LitVariant("vertex-fogged shadowed lit meshes", "#define SHADOWED\n#define VERTEX_FOG\n"),
-              LitVariant("vertex-fogged shadowed textured lit meshes",
-                         "#define TEXTURED\n#define SHADOWED\n#define VERTEX_FOG\n")},
-          m_Depth("shadow depth", GlShaders::DepthVertex, GlShaders::DepthFragment),
-          m_DepthViewProjection(m_Depth.Uniform("u_LightViewProjection")), m_ShadowMap(ShadowResolution)
+              LitVariant("vertex-fogged textured lit meshes", "#define TEXTURED\n#define VERTEX_FOG\n")}
     {
     }
 
@@ -115,8 +125,7 @@ public:
 
 private:
     static constexpr std::size_t TexturedBit = 1;
-    static constexpr std::size_t ShadowedBit = 2;
-    static constexpr std::size_t VertexFogBit = 4;
+    static constexpr std::size_t VertexFogBit = 2;
 
     // One compiled form of the lit shader and where its uniforms live.
     struct LitVariant
@@ -124,8 +133,7 @@ private:
         LitVariant(std::string_view i_Name, const char* i_Defines)
             : Program(i_Name, GlShaders::LitVertex, GlShaders::LitFragment, i_Defines),
               ViewProjection(Program.Uniform("u_ViewProjection")),
-              ShadowMatrix(Program.Uniform("u_ShadowMatrix")), DepthPlane(Program.Uniform("u_DepthPlane")),
-              ShadowFade(Program.Uniform("u_ShadowFade")), UvTransform(Program.Uniform("u_UvTransform")),
+              DepthPlane(Program.Uniform("u_DepthPlane")), UvTransform(Program.Uniform("u_UvTransform")),
               Color(Program.Uniform("u_Color")), ToLight(Program.Uniform("u_ToLight")),
               LightColor(Program.Uniform("u_LightColor")), Ambient(Program.Uniform("u_Ambient")),
               TwoSided(Program.Uniform("u_TwoSided")), FogColor(Program.Uniform("u_FogColor")),
@@ -135,15 +143,12 @@ private:
                 return;
             glUseProgram(Program.Name());
             glUniform1i(Program.Uniform("u_Texture"), 0);
-            glUniform1i(Program.Uniform("u_ShadowMap"), 1);
             glUseProgram(0);
         }
 
         GlProgram Program;
         GLint ViewProjection;
-        GLint ShadowMatrix;
         GLint DepthPlane;
-        GLint ShadowFade;
         GLint UvTransform;
         GLint Color;
         GLint ToLight;
@@ -153,11 +158,28 @@ private:
         GLint FogColor;
         GLint Fog;
     };
+    // Casters' shapes flattened onto their ground along the sun, multiplying what is drawn there.
+    struct GroundShadowProgram
+    {
+        GroundShadowProgram()
+            : Program("ground shadows", GlShaders::GroundShadowVertex, GlShaders::GroundShadowFragment),
+              ViewProjection(Program.Uniform("u_ViewProjection")),
+              DepthPlane(Program.Uniform("u_DepthPlane")), Shade(Program.Uniform("u_Shade")),
+              Fog(Program.Uniform("u_Fog")), ShadowFade(Program.Uniform("u_ShadowFade"))
+        {
+        }
+
+        GlProgram Program;
+        GLint ViewProjection;
+        GLint DepthPlane;
+        GLint Shade;
+        GLint Fog;
+        GLint ShadowFade;
+    };
     // What every lit draw of one camera shares.
     struct CameraLighting
     {
         glm::mat4 ViewProjection{1.0f};
-        glm::mat4 ShadowMatrix{1.0f};
         glm::vec3 ToLight{0.0f, 1.0f, 0.0f};
         glm::vec3 LightColor{0.0f};
         glm::vec3 Ambient{0.0f};
@@ -172,6 +194,11 @@ private:
         Bounds WorldBounds;
         std::uint32_t Triangles = 0;
     };
+    struct ShadowCaster
+    {
+        const Renderable* Source = nullptr;
+        float Ground = 0.0f; // the height of the ground its shadow falls on
+    };
     struct DrawItem
     {
         std::size_t Variant = 0;
@@ -182,7 +209,6 @@ private:
         float Distance = 0.0f;
         float SurfaceDistance = 0.0f; // of the nearest opaque piece in the same material
         bool FogIsLinear = false;     // no end of the fog's ramp lies inside the piece's depth range
-        bool ShadowIsWhole = false;   // the piece lies wholly nearer than the shadow's fade
     };
 
     static bool SameState(const DrawItem& i_A, const DrawItem& i_B)
@@ -193,12 +219,13 @@ private:
 
     void Gather(const Scene& i_Scene);
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
-    // Receivers reach no lower than i_ReceiverFloor (world height).
-    bool DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection, float i_ReceiverFloor,
-                       ShadowFit& o_Fit);
-    // Whether anything the caster shades could lie where shadows are looked up: inside the view,
-    // nearer than the shadow distance. Its box is swept along the light down to the lowest receiver.
-    static bool ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_LightDirection, float i_ReceiverFloor,
+    // Over the opaque pieces drawn: the shadows of the casters on the camera's ground pieces.
+    void DrawGroundShadows(const Camera& i_Camera, glm::vec3 i_Light);
+    // The top of the highest ground piece under the caster's box that it stands on or above.
+    std::optional<float> GroundBeneath(const Bounds& i_Caster) const;
+    // Whether anything the caster shades could lie where shadows are drawn: inside the view,
+    // nearer than the shadow distance. Its box is swept along the light down to the lowest ground.
+    static bool ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_Light, float i_GroundFloor,
                                    const ViewFrustum& i_View, glm::vec3 i_Eye, glm::vec3 i_Forward);
     void DrawItems(const std::vector<DrawItem>& i_Items);
     void UseVariant(const LitVariant& i_Variant);
@@ -206,12 +233,10 @@ private:
     void Lap(double RenderPassTimes::*i_Pass);
     void StartLaps();
 
-    std::array<LitVariant, 8> m_Variants; // indexed by the bits above
+    std::array<LitVariant, 4> m_Variants; // indexed by the bits above
+    GroundShadowProgram m_GroundShadow;
     CameraLighting m_Lighting;
     bool m_TwoSided = false;
-    GlProgram m_Depth;
-    GLint m_DepthViewProjection = -1;
-    GlShadowMap m_ShadowMap;
     GlInstanceBuffer m_Instances;
     GlEffectPass m_EffectPass;
     GlInterfacePass m_InterfacePass;
@@ -220,12 +245,23 @@ private:
     // Per frame, kept to reuse their storage.
     std::vector<const Camera*> m_Cameras;
     std::vector<Renderable> m_Renderables;
-    std::vector<const Renderable*> m_Casters;
+    std::vector<Bounds> m_Grounds; // the ground pieces in the camera's view, near enough for shadows
+    std::vector<ShadowCaster> m_Casters;
     std::vector<const EffectSource*> m_EffectSources;
     std::vector<const GameObject*> m_EffectObjects;
     std::vector<DrawItem> m_Opaque;
     std::vector<DrawItem> m_Transparent;
     std::unordered_map<const Material*, float> m_SurfaceNearest;
+    // What each kind of component is to the renderer, worked out once per type: a cast across
+    // the class tree costs string comparisons every time, and a busy scene has thousands.
+    enum TypeRole : std::uint8_t
+    {
+        OtherRole = 0,
+        LightRole = 1,
+        SettingsRole = 2,
+        EffectRole = 4,
+    };
+    std::unordered_map<std::type_index, std::uint8_t> m_TypeRoles;
     EffectDrawList m_Effects;
     const Light* m_Light = nullptr;
     RenderEnvironment m_Environment;
@@ -263,6 +299,8 @@ void SceneRenderer::Impl::Gather(const Scene& i_Scene)
     m_Renderables.clear();
     m_EffectSources.clear();
     m_EffectObjects.clear();
+    m_Light = nullptr;
+    const RenderSettings* settings = nullptr;
     for (Component* component : i_Scene.FindObjectsOfType<Component>())
     {
         if (!component->IsEnabled())
@@ -286,16 +324,31 @@ void SceneRenderer::Impl::Gather(const Scene& i_Scene)
                                      model, mesh->GetBounds().Transformed(model),
                                      static_cast<std::uint32_t>(mesh->TriangleCount())});
         }
-        else if (const auto* source = dynamic_cast<const EffectSource*>(component))
+        else
         {
-            m_EffectSources.push_back(source);
-            m_EffectObjects.push_back(&component->GetGameObject());
+            const auto [at, added] = m_TypeRoles.try_emplace(std::type_index(type), OtherRole);
+            if (added)
+                at->second = static_cast<std::uint8_t>(
+                    (dynamic_cast<const Light*>(component) != nullptr ? LightRole : 0) |
+                    (dynamic_cast<const RenderSettings*>(component) != nullptr ? SettingsRole : 0) |
+                    (dynamic_cast<const EffectSource*>(component) != nullptr ? EffectRole : 0));
+            const std::uint8_t role = at->second;
+            // The first enabled light and settings in the scene's order, as Light::Main and
+            // RenderSettings::Current find them.
+            if ((role & LightRole) != 0 && m_Light == nullptr)
+                m_Light = static_cast<const Light*>(component);
+            if ((role & SettingsRole) != 0 && settings == nullptr)
+                settings = static_cast<const RenderSettings*>(component);
+            if ((role & EffectRole) != 0)
+            {
+                m_EffectSources.push_back(dynamic_cast<const EffectSource*>(component));
+                m_EffectObjects.push_back(&component->GetGameObject());
+            }
         }
     }
     std::stable_sort(m_Cameras.begin(), m_Cameras.end(),
                      [](const Camera* i_A, const Camera* i_B) { return i_A->Depth() < i_B->Depth(); });
-    m_Light = Light::Main(i_Scene);
-    m_Environment = RenderSettings::Current(i_Scene);
+    m_Environment = settings != nullptr ? settings->Environment() : RenderEnvironment{};
 }
 
 void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize,
@@ -321,16 +374,12 @@ void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferS
     m_Textures.EndFrame();
 }
 
-bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_LightDirection,
-                                             float i_ReceiverFloor, const ViewFrustum& i_View,
-                                             glm::vec3 i_Eye, glm::vec3 i_Forward)
+bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, const glm::vec3 i_Light,
+                                             const float i_GroundFloor, const ViewFrustum& i_View,
+                                             const glm::vec3 i_Eye, const glm::vec3 i_Forward)
 {
-    const glm::vec3 light = glm::normalize(i_LightDirection);
-    // A sun at or below the horizon sends shadows arbitrarily far: nothing can be ruled out.
-    if (light.y > -0.05f)
-        return true;
-    const float drop = std::max(i_Caster.Max().y - i_ReceiverFloor, 0.0f);
-    const glm::vec3 sweep = light * (drop / -light.y);
+    const float drop = std::max(i_Caster.Max().y - i_GroundFloor, 0.0f);
+    const glm::vec3 sweep = i_Light * (drop / -i_Light.y);
     const Bounds swept = Bounds::FromMinMax(glm::min(i_Caster.Min(), i_Caster.Min() + sweep),
                                             glm::max(i_Caster.Max(), i_Caster.Max() + sweep));
     const float nearest =
@@ -338,67 +387,97 @@ bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i
     return nearest < ShadowDistance && i_View.Intersects(swept);
 }
 
-bool SceneRenderer::Impl::DrawShadowMap(const Camera& i_Camera, glm::vec3 i_LightDirection,
-                                        float i_ReceiverFloor, ShadowFit& o_Fit)
+std::optional<float> SceneRenderer::Impl::GroundBeneath(const Bounds& i_Caster) const
 {
-    if (!m_Depth.IsValid())
-        return false;
-    o_Fit =
-        ShadowFit::ForView(i_Camera, i_LightDirection, ShadowDistance, ShadowCasterReach, ShadowResolution);
-    const ViewFrustum lightVolume(o_Fit.LightViewProjection);
+    const glm::vec3 low = i_Caster.Min();
+    const glm::vec3 high = i_Caster.Max();
+    std::optional<float> top;
+    for (const Bounds& ground : m_Grounds)
+    {
+        const glm::vec3 groundLow = ground.Min();
+        const glm::vec3 groundHigh = ground.Max();
+        if (groundHigh.y <= low.y + GroundContact && groundLow.x <= high.x && low.x <= groundHigh.x &&
+            groundLow.z <= high.z && low.z <= groundHigh.z && (!top || groundHigh.y > *top))
+            top = groundHigh.y;
+    }
+    return top;
+}
+
+void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::vec3 i_Light)
+{
+    if (!m_GroundShadow.Program.IsValid() || m_Grounds.empty() || i_Light.y > -LowestShadowingSun)
+        return;
+    float groundFloor = INFINITY;
+    for (const Bounds& ground : m_Grounds)
+        groundFloor = std::min(groundFloor, ground.Max().y);
     const ViewFrustum view(i_Camera.ViewProjectionMatrix());
     const glm::vec3 eye = i_Camera.GetTransform().Position();
     const glm::vec3 forward = i_Camera.GetTransform().Forward();
-    // The map's square around the view takes in far more than the view; a crowd down the street
-    // would otherwise be drawn into it although its shadows land past the shadow distance.
     m_Casters.clear();
     for (const Renderable& item : m_Renderables)
-        if (item.Renderer->CastsShadows() && !item.Surface->IsTransparent() &&
-            SeesLayer(i_Camera, item.Renderer->GetGameObject()) && lightVolume.Intersects(item.WorldBounds) &&
-            ShadowCanReachView(item.WorldBounds, i_LightDirection, i_ReceiverFloor, view, eye, forward))
-            m_Casters.push_back(&item);
-    // Only depth is drawn, so casters sharing a mesh go in one call whatever their materials.
+    {
+        if (!item.Renderer->CastsShadows() || item.Surface->IsTransparent() ||
+            !SeesLayer(i_Camera, item.Renderer->GetGameObject()) ||
+            !ShadowCanReachView(item.WorldBounds, i_Light, groundFloor, view, eye, forward))
+            continue;
+        const std::optional<float> ground = GroundBeneath(item.WorldBounds);
+        if (ground && item.WorldBounds.Max().y - *ground >= LowestCaster)
+            m_Casters.push_back({&item, *ground});
+    }
+    if (m_Casters.empty())
+        return;
+    // Casters sharing a mesh go in one call whatever their materials: only their outline counts.
     std::sort(m_Casters.begin(), m_Casters.end(),
-              [](const Renderable* i_A, const Renderable* i_B) { return i_A->Gpu < i_B->Gpu; });
+              [](const ShadowCaster& i_A, const ShadowCaster& i_B)
+              { return i_A.Source->Gpu < i_B.Source->Gpu; });
     m_Instances.Clear();
-    for (const Renderable* caster : m_Casters)
-        m_Instances.Add(caster->Model);
+    for (const ShadowCaster& caster : m_Casters)
+        m_Instances.AddWithoutNormals(Flattening(i_Light, caster.Ground + ShadowLift) * caster.Source->Model);
     m_Instances.Upload();
 
-    m_ShadowMap.BeginDrawing();
-    glUseProgram(m_Depth.Name());
-    glUniformMatrix4fv(m_DepthViewProjection, 1, GL_FALSE, glm::value_ptr(o_Fit.LightViewProjection));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    // Only faces turned away from the sun are stored: closed shapes cast the same shadow, the lit
-    // faces cannot shadow themselves, and the ground (which has no back) costs nothing here.
+    // Flat ground facing up keeps, in shadow, its ambient share of the light.
+    const glm::vec3 sunOnGround = m_Lighting.LightColor * std::max(m_Lighting.ToLight.y, 0.0f);
+    const glm::vec3 lightOnGround = m_Lighting.Ambient + sunOnGround;
+    const glm::vec3 shade = glm::vec3(lightOnGround.x > 0.0f ? m_Lighting.Ambient.x / lightOnGround.x : 1.0f,
+                                      lightOnGround.y > 0.0f ? m_Lighting.Ambient.y / lightOnGround.y : 1.0f,
+                                      lightOnGround.z > 0.0f ? m_Lighting.Ambient.z / lightOnGround.z : 1.0f);
+    glUseProgram(m_GroundShadow.Program.Name());
+    glUniformMatrix4fv(m_GroundShadow.ViewProjection, 1, GL_FALSE, glm::value_ptr(m_Lighting.ViewProjection));
+    glUniform4fv(m_GroundShadow.DepthPlane, 1, glm::value_ptr(m_Lighting.Fog.DepthPlane));
+    glUniform3fv(m_GroundShadow.Shade, 1, glm::value_ptr(shade));
+    glUniform2fv(m_GroundShadow.Fog, 1, glm::value_ptr(m_Lighting.Fog.Ramp));
+    glUniform2f(m_GroundShadow.ShadowFade, -1.0f / ShadowFadeLength, ShadowDistance / ShadowFadeLength);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    // A pixel is shaded by the first shadow face to reach it; the stencil turns the rest away.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    // A face turned to the sun keeps its winding when flattened along the light and seen from
+    // above, a face turned away loses it: each closed shape's outline is covered by its lit faces.
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 2.0f);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glCullFace(GL_BACK);
     for (std::size_t first = 0; first < m_Casters.size();)
     {
-        const GlMesh* gpu = m_Casters[first]->Gpu;
+        const GlMesh* gpu = m_Casters[first].Source->Gpu;
         std::size_t end = first + 1;
-        while (end < m_Casters.size() && m_Casters[end]->Gpu == gpu)
+        while (end < m_Casters.size() && m_Casters[end].Source->Gpu == gpu)
             ++end;
-        glBindVertexArray(gpu->VertexArray.Name());
+        glBindVertexArray(gpu->ShapeVertexArray.Name());
         m_Instances.BindFrom(first);
         glDrawElementsInstanced(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
         ++m_Stats.DrawCalls;
         for (std::size_t i = first; i < end; ++i)
-            m_Stats.Triangles += m_Casters[i]->Triangles;
+            m_Stats.Triangles += m_Casters[i].Source->Triangles;
         first = end;
     }
     m_Stats.ShadowCasters += static_cast<std::uint32_t>(m_Casters.size());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
     glBindVertexArray(0);
-    return true;
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target)
@@ -413,8 +492,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
 
     m_Opaque.clear();
     m_Transparent.clear();
-    bool anyReceiver = false;
-    float receiverFloor = INFINITY;
+    m_Grounds.clear();
     const RenderEnvironment& environment = m_Environment;
     const auto crosses = [](float i_Near, float i_Far, float i_At) { return i_Near < i_At && i_At < i_Far; };
     for (const Renderable& item : m_Renderables)
@@ -435,38 +513,21 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         const float farthest = middle + reach;
         draw.FogIsLinear = !environment.Fog || (!crosses(nearest, farthest, environment.FogStart) &&
                                                 !crosses(nearest, farthest, environment.FogEnd));
-        draw.ShadowIsWhole = farthest <= ShadowDistance - ShadowFadeLength;
-        // Past the shadow distance the map holds nothing, so the look-up is skipped. Glass takes
-        // no shadow: the sun's light passes through it, and behind the blending a look-up would
-        // cost as much as on the ground for shade that hardly shows.
-        if (item.Renderer->ReceivesShadows() && !surface.IsTransparent() && nearest < ShadowDistance)
-        {
-            draw.Variant |= ShadowedBit; // dropped again below if no shadow map is drawn
-            anyReceiver = true;
-            receiverFloor = std::min(receiverFloor, item.WorldBounds.Min().y);
-        }
+        if (draw.FogIsLinear)
+            draw.Variant |= VertexFogBit;
+        // Shadows fall on flat opaque receivers, the ground: glass lets the sun through.
+        const glm::vec3 size = 2.0f * item.WorldBounds.Extents;
+        if (item.Renderer->ReceivesShadows() && !surface.IsTransparent() && nearest < ShadowDistance &&
+            size.y <= GroundThickness && std::min(size.x, size.z) >= GroundBreadth)
+            m_Grounds.push_back(item.WorldBounds);
         (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
     }
     m_Stats.MeshRenderers += static_cast<std::uint32_t>(m_Opaque.size() + m_Transparent.size());
     Lap(&RenderPassTimes::Gather);
 
     const bool lit = m_Light != nullptr && m_Light->Intensity() > 0.0f;
-    const glm::vec3 lightDirection = m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
-    ShadowFit fit;
-    const bool shadowed = lit && m_Light->CastsShadows() && anyReceiver &&
-                          DrawShadowMap(i_Camera, lightDirection, receiverFloor, fit);
-    // Where the fog's amount (and a shadow's fade) is linear over a whole piece, the pixels need
-    // not work it out.
-    const auto settle = [shadowed](DrawItem& io_Item)
-    {
-        if (!shadowed)
-            io_Item.Variant &= ~ShadowedBit;
-        if (io_Item.FogIsLinear && ((io_Item.Variant & ShadowedBit) == 0 || io_Item.ShadowIsWhole))
-            io_Item.Variant |= VertexFogBit;
-    };
-    std::for_each(m_Opaque.begin(), m_Opaque.end(), settle);
-    std::for_each(m_Transparent.begin(), m_Transparent.end(), settle);
-    Lap(&RenderPassTimes::Shadow);
+    const glm::vec3 lightDirection =
+        glm::normalize(m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f));
 
     glBindFramebuffer(GL_FRAMEBUFFER, i_Target);
     glViewport(pixels.X, pixels.Y, pixels.Width, pixels.Height);
@@ -478,11 +539,11 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     {
         // The picture is opaque whatever alpha the colour carries, so screenshots are too.
         glClearColor(background.r, background.g, background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     else if (i_Camera.ClearFlags() == CameraClear::DepthOnly)
     {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
     const float fogScale =
@@ -493,20 +554,17 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     if (!m_Opaque.empty() || !m_Transparent.empty())
     {
         m_Lighting.ViewProjection = viewProjection;
-        m_Lighting.ShadowMatrix = fit.ShadowMatrix;
-        m_Lighting.ToLight = -glm::normalize(lightDirection);
+        m_Lighting.ToLight = -lightDirection;
         const Color lightColor = lit ? m_Light->GetColor() : Color::Black();
         m_Lighting.LightColor =
             glm::vec3(lightColor.r, lightColor.g, lightColor.b) * (lit ? m_Light->Intensity() : 0.0f);
         const Color ambient = m_Environment.AmbientColor;
         m_Lighting.Ambient = {ambient.r, ambient.g, ambient.b};
         m_Lighting.Fog = fog;
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m_ShadowMap.Texture());
 
         // Each material's pieces stay together, mesh by mesh, so that runs sharing all state are
         // drawn as one instanced call; but materials go from the one with the nearest piece to the
-        // one with the farthest, shadowed (near) ones first, and pieces near to far inside a run:
+        // one with the farthest, and pieces near to far inside a run:
         // the depth test then spares most hidden pixels their shading, and a large ground whose
         // middle is far away is drawn after what stands on it.
         m_SurfaceNearest.clear();
@@ -520,9 +578,8 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
             item.SurfaceDistance = m_SurfaceNearest[item.Surface];
         const auto order = [](const DrawItem& i_Item)
         {
-            const bool unshadowed = (i_Item.Variant & ShadowedBit) == 0;
-            return std::make_tuple(unshadowed, i_Item.SurfaceDistance, i_Item.Surface, i_Item.Variant,
-                                   i_Item.Texture, i_Item.Gpu, i_Item.Distance);
+            return std::make_tuple(i_Item.SurfaceDistance, i_Item.Surface, i_Item.Variant, i_Item.Texture,
+                                   i_Item.Gpu, i_Item.Distance);
         };
         std::sort(m_Opaque.begin(), m_Opaque.end(),
                   [&order](const DrawItem& i_A, const DrawItem& i_B) { return order(i_A) < order(i_B); });
@@ -539,6 +596,9 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         m_TwoSided = false;
         DrawItems(m_Opaque);
         Lap(&RenderPassTimes::Opaque);
+        if (lit && m_Light->CastsShadows())
+            DrawGroundShadows(i_Camera, lightDirection);
+        Lap(&RenderPassTimes::Shadow);
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -566,9 +626,7 @@ void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
     const CameraLighting& lighting = m_Lighting;
     glUseProgram(i_Variant.Program.Name());
     glUniformMatrix4fv(i_Variant.ViewProjection, 1, GL_FALSE, glm::value_ptr(lighting.ViewProjection));
-    glUniformMatrix4fv(i_Variant.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(lighting.ShadowMatrix));
     glUniform4fv(i_Variant.DepthPlane, 1, glm::value_ptr(lighting.Fog.DepthPlane));
-    glUniform2f(i_Variant.ShadowFade, -1.0f / ShadowFadeLength, ShadowDistance / ShadowFadeLength);
     glUniform3fv(i_Variant.ToLight, 1, glm::value_ptr(lighting.ToLight));
     glUniform3fv(i_Variant.LightColor, 1, glm::value_ptr(lighting.LightColor));
     glUniform3fv(i_Variant.Ambient, 1, glm::value_ptr(lighting.Ambient));

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a scene with OpenGL 3.3 core: every enabled camera of the scene in increasing depth, each
 // over its pixel rectangle of the framebuffer (opaque meshes grouped by material and mesh, nearest
-// material first; the directional light, ambient, fog by depth, shadows; then transparent meshes
-// far to near, which take no shadow, then the effects), and the interface on top. Needs a current
+// material first; the directional light, ambient, fog by depth; the sun's shadows on the ground;
+// then transparent meshes far to near, then the effects), and the interface on top. Needs a current
 // context whose functions libepoxy resolves; GPU resources (meshes by revision, textures by asset
 // path or bitmap serial) are cached across frames and released with the renderer, which must
 // therefore die before its context.
@@ -24,7 +24,7 @@ struct RenderStats
     std::uint32_t DrawCalls = 0;       // every draw of the frame, shadow depth and interface included
     std::uint32_t Triangles = 0;       // over those draws
     std::uint32_t MeshRenderers = 0;   // visible ones, after culling
-    std::uint32_t ShadowCasters = 0;   // drawn into the shadow map
+    std::uint32_t ShadowCasters = 0;   // whose shadows were drawn
     std::uint32_t MaterialChanges = 0; // colour, texture or tiling set anew between mesh draws
     std::uint32_t MeshChanges = 0;     // vertex arrays bound between mesh draws
 };

@@ -29,10 +29,12 @@ TEST(BenchOptionsTest, DefaultsAndEveryOption)
     EXPECT_EQ(plain.Seed, 1u);
     EXPECT_EQ(plain.Rebuilds, BenchOptions::DefaultRebuilds);
     EXPECT_FALSE(plain.Json);
+    EXPECT_FALSE(plain.RenderSize);
     EXPECT_EQ(plain.AssetsFolder, "assets");
 
-    const auto all = Parse({"--level-file", "bench/levels/Busiest.json", "--frames=90", "--bot", "idle",
-                            "--seed", "4294967295", "--rebuilds", "2", "--json", "--assets", "/tmp/a"});
+    const auto all =
+        Parse({"--level-file", "bench/levels/Busiest.json", "--frames=90", "--bot", "idle", "--seed",
+               "4294967295", "--rebuilds", "2", "--json", "--assets", "/tmp/a", "--render", "540x960"});
     ASSERT_TRUE(std::holds_alternative<BenchOptions>(all)) << std::get<std::string>(all);
     const BenchOptions& options = std::get<BenchOptions>(all);
     EXPECT_FALSE(options.Level);
@@ -43,6 +45,7 @@ TEST(BenchOptionsTest, DefaultsAndEveryOption)
     EXPECT_EQ(options.Rebuilds, 2);
     EXPECT_TRUE(options.Json);
     EXPECT_EQ(options.AssetsFolder, "/tmp/a");
+    EXPECT_EQ(options.RenderSize, glm::ivec2(540, 960));
 }
 
 TEST(BenchOptionsTest, BadCommandLinesAreNamedInOneSentence)
@@ -61,6 +64,8 @@ TEST(BenchOptionsTest, BadCommandLinesAreNamedInOneSentence)
         {{"--level", "1", "--rebuilds", "-1"}, "--rebuilds needs a whole number of at least 1, not '-1'"},
         {{"--level", "1", "--bot", "clever"}, "there is no bot named 'clever' (available bots: aim, idle)"},
         {{"--level", "1", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--level", "1", "--render", "540"}, "--render needs WIDTHxHEIGHT in pixels"},
+        {{"--level", "1", "--render", "8x8"}, "--render needs WIDTHxHEIGHT in pixels"},
         {{"--level", "1", "--level", "2"}, "--level is given twice"},
         {{"--level", "1", "--json=yes"}, "--json takes no value"},
         {{"--level", "1", "--frames"}, "--frames needs a value"},

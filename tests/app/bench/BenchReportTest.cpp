@@ -61,6 +61,36 @@ TEST(BenchReportTest, JsonIsOneObjectWithEveryFigure)
     EXPECT_EQ(json["rebuild"]["frames"], 3);
 }
 
+TEST(BenchReportTest, DrawnFramesAddTheirRowsAndTheFrameRateTheyAllow)
+{
+    BenchReport report = SampleReport();
+    EXPECT_FALSE(nlohmann::json::parse(FormatBenchJson(report)).contains("drawing"));
+    EXPECT_THAT(FormatBenchText(report), ::testing::Not(HasSubstr("draw")));
+
+    report.Drawing =
+        BenchDrawReport{{540, 960},         {9930.0, 12000.0, 15000.0},  {15000.0, 17000.0, 20000.0},
+                        {80.0, 84.0, 90.0}, {14000.0, 15000.0, 16000.0}, {290.0, 300.0, 310.0}};
+    const nlohmann::json json = nlohmann::json::parse(FormatBenchJson(report));
+    const nlohmann::json& drawing = json["drawing"];
+    EXPECT_EQ(drawing["width"], 540);
+    EXPECT_EQ(drawing["height"], 960);
+    EXPECT_DOUBLE_EQ(drawing["microseconds"]["median"].get<double>(), 9930.0);
+    EXPECT_DOUBLE_EQ(drawing["cpuMicroseconds"]["max"].get<double>(), 20000.0);
+    EXPECT_DOUBLE_EQ(drawing["drawCalls"]["p99"].get<double>(), 84.0);
+    EXPECT_DOUBLE_EQ(drawing["triangles"]["median"].get<double>(), 14000.0);
+    EXPECT_DOUBLE_EQ(drawing["shadowCasters"]["median"].get<double>(), 290.0);
+    // The median frame (70 us) and the median drawing (9930 us) take 10 ms together.
+    EXPECT_DOUBLE_EQ(drawing["framesPerSecond"].get<double>(), 100.0);
+    EXPECT_EQ(json["peakResidentMegabytes"].get<double>(), 41.3) << "the figures after it stay readable";
+
+    const std::string text = FormatBenchText(report);
+    EXPECT_THAT(text, HasSubstr("\ndraw                 9930.0    12000.0    15000.0\n"));
+    EXPECT_THAT(text, HasSubstr("\ndraw (cpu, all)     15000.0    17000.0    20000.0\n"));
+    EXPECT_THAT(text,
+                HasSubstr("drawn at 540x960: median 80 draw calls, 14000 triangles, 290 shadow casters; "
+                          "100 frames per second"));
+}
+
 TEST(BenchReportTest, TextIsATableWithOneAlignedRowPerPhase)
 {
     const std::string text = FormatBenchText(SampleReport());

@@ -369,7 +369,7 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsOnlyWhereEveryoneAgrees)
     }
 }
 
-TEST_F(SceneRendererTest, OnlyCastersWhoseShadowsCanFallIntoTheViewAreDrawnIntoTheMap)
+TEST_F(SceneRendererTest, OnlyCastersWhoseShadowsCanFallIntoTheViewAreDrawn)
 {
     // Looking down with the sun from the upper left, shadows fall towards +x. A tall box just left
     // of the view throws its shadow into it; one right of the view throws it further out.
@@ -395,11 +395,10 @@ TEST_F(SceneRendererTest, OnlyCastersWhoseShadowsCanFallIntoTheViewAreDrawnIntoT
     EXPECT_LT(inShadow, inSun * 3 / 4) << inShadow << " vs " << inSun;
 }
 
-TEST_F(SceneRendererTest, CastersFarDownTheViewStayOutOfTheMap)
+TEST_F(SceneRendererTest, CastersFarDownTheViewCastNothing)
 {
-    // Down a long street with the sun over a shoulder, the map's square reaches far down the
-    // street; but shadows are looked up only out to the shadow distance, so a box far beyond it,
-    // though in view and inside that square, has nothing to shade; a near one does.
+    // Down a long street with the sun over a shoulder, shadows are drawn only out to the shadow
+    // distance, so a box far beyond it, though in view, has nothing to shade; a near one does.
     Camera& camera = AddCamera({0.3f, 0.3f, 0.3f});
     camera.GetTransform().SetPosition({0.6f, 4.2f, -7.5f});
     camera.GetTransform().LookAt({0.0f, 1.2f, 4.0f});
@@ -529,29 +528,90 @@ TEST_F(SceneRendererTest, FogStaysExactOnTurnedWallsWhereverTheyMeetTheRamp)
     }
 }
 
-TEST_F(SceneRendererTest, GlassTakesNoShadow)
+// Looking down with the sun from the upper left at 45 degrees: a shadow falls towards +x, as far
+// from its caster as the caster stands above the ground the shadow lies on.
+class GroundShadowTest : public SceneRendererTest
 {
-    // Looking down with the sun from the upper left, the box's shadow falls towards +x onto the
-    // ground (which takes none itself here); a pane of glass lies over both halves.
-    Camera& camera = AddCamera({0.3f, 0.3f, 0.3f});
-    camera.GetTransform().SetPosition({0, 12, 0});
-    camera.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
-    GameObject& sun = m_Scene.CreateGameObject("Sun");
-    sun.AddComponent<Light>();
-    sun.GetTransform().SetRotation(Math::LookRotation(glm::normalize(glm::vec3(1, -1, 0))));
-    AddMesh("Ground", MakeShared(Primitives::Plane(glm::vec2(20.0f))), Flat({0.8f, 0.8f, 0.8f}), {0, -2, 0})
-        .GetComponent<MeshRenderer>()
-        ->SetReceivesShadows(false);
-    AddMesh("Box", MakeShared(Primitives::Box()), Flat({0.8f, 0.2f, 0.2f}), {0, 0, 0});
-    GameObject& pane = AddMesh("Glass", MakeShared(Primitives::Quad(glm::vec2(8.0f))),
-                               Flat({0.2f, 0.4f, 1.0f, 0.6f}, BlendMode::Transparent), {0, -1.9f, 0});
-    pane.GetTransform().SetRotation(Math::Euler(90.0f, 0.0f, 0.0f));
+protected:
+    GroundShadowTest()
+    {
+        m_Camera.GetTransform().SetPosition({0, 12, 0});
+        m_Camera.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
+        GameObject& sun = m_Scene.CreateGameObject("Sun");
+        sun.AddComponent<Light>();
+        sun.GetTransform().SetRotation(Math::LookRotation(glm::normalize(glm::vec3(1, -1, 0))));
+        AddMesh("Ground", MakeShared(Primitives::Plane(glm::vec2(20.0f))), Flat({0.8f, 0.8f, 0.8f}),
+                {0, -2, 0});
+    }
+
+    int BrightnessAt(const std::vector<std::uint8_t>& i_Pixels, const glm::vec3 i_World) const
+    {
+        return Brightness(i_Pixels, PixelOf(m_Camera, i_World));
+    }
+
+    Camera& m_Camera = AddCamera({0.3f, 0.3f, 0.3f});
+};
+
+TEST_F(GroundShadowTest, OverlappingShadowsDarkenTheGroundOnce)
+{
+    // Two boxes 2 units tall whose shadows overlap between x = 0.5 and 1.5, and a third apart.
+    const auto box = MakeShared(Primitives::Box({1.0f, 2.0f, 1.0f}));
+    AddMesh("Left", box, Flat({0.8f, 0.2f, 0.2f}), {-1.0f, -1.0f, 2.0f});
+    AddMesh("Right", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, -1.0f, 2.0f});
+    AddMesh("Apart", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, -1.0f, -3.0f});
     const auto pixels = Draw();
-    ASSERT_GT(m_Renderer->LastFrameStats().ShadowCasters, 0u);
-    const glm::ivec2 shaded = PixelOf(camera, {2.0f, -1.9f, 0.0f});
-    const glm::ivec2 open = PixelOf(camera, {-2.0f, -1.9f, 0.0f});
-    const auto glassInShade = At(pixels, shaded.x, shaded.y);
-    ExpectColor(pixels, open.x, open.y, {glassInShade[0], glassInShade[1], glassInShade[2]}, 3);
+    EXPECT_EQ(m_Renderer->LastFrameStats().ShadowCasters, 3u);
+    const int open = BrightnessAt(pixels, {-3.0f, -2.0f, 0.0f});
+    const int single = BrightnessAt(pixels, {1.0f, -2.0f, -3.0f});
+    const int overlap = BrightnessAt(pixels, {1.0f, -2.0f, 2.0f});
+    EXPECT_LT(single, open * 3 / 4) << single << " vs " << open;
+    EXPECT_NEAR(overlap, single, 2) << "the second shadow must not darken the first";
+}
+
+TEST_F(GroundShadowTest, AShadowLiesOnTheGroundItsCasterStandsOn)
+{
+    // A unit box stands on a piece 0.4 tall. Broad, the piece is ground: the shadow lies on its
+    // top and ends 1 unit past the box (x = 1.5). Small, it is a part of something: the shadow
+    // falls past it to the ground below and ends 1.4 units past the box (x = 1.9).
+    struct Case
+    {
+        const char* What;
+        glm::vec3 PieceSize;
+        float GroundY; // where the shadow should lie
+        float DarkX;
+        float LitX;
+    };
+    const Case cases[] = {
+        {"broad piece", {8.0f, 0.4f, 8.0f}, -1.6f, 1.2f, 1.7f},
+        {"small piece", {0.6f, 0.4f, 0.6f}, -2.0f, 1.7f, 2.2f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        GameObject& piece = AddMesh("Piece", MakeShared(Primitives::Box(c.PieceSize)),
+                                    Flat({0.8f, 0.8f, 0.8f}), {0, -1.8f, 0});
+        piece.GetComponent<MeshRenderer>()->SetCastsShadows(false);
+        GameObject& box =
+            AddMesh("Box", MakeShared(Primitives::Box()), Flat({0.8f, 0.2f, 0.2f}), {0, -1.1f, 0});
+        const auto pixels = Draw();
+        const int open = BrightnessAt(pixels, {-2.5f, c.GroundY, 2.5f});
+        const int dark = BrightnessAt(pixels, {c.DarkX, c.GroundY, 0.0f});
+        const int lit = BrightnessAt(pixels, {c.LitX, c.GroundY, 0.0f});
+        EXPECT_LT(dark, open * 3 / 4) << dark << " vs " << open;
+        EXPECT_NEAR(lit, open, 3);
+        m_Scene.DestroyImmediate(piece);
+        m_Scene.DestroyImmediate(box);
+    }
+}
+
+TEST_F(GroundShadowTest, ThingsTooLowAndGlassCastNothing)
+{
+    // A lane marking lying on the ground and a pane of glass above it cast no shadow.
+    AddMesh("Marking", MakeShared(Primitives::Box({1.0f, 0.02f, 4.0f})), Flat({1, 1, 1}), {0, -1.99f, 0});
+    AddMesh("Glass", MakeShared(Primitives::Box({3.0f, 0.1f, 3.0f})),
+            Flat({0.2f, 0.4f, 1.0f, 0.4f}, BlendMode::Transparent), {0, 0, 0});
+    Draw();
+    EXPECT_EQ(m_Renderer->LastFrameStats().ShadowCasters, 0u);
 }
 
 } // namespace
