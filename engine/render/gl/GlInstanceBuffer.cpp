@@ -16,9 +16,11 @@ std::size_t GlInstanceBuffer::Add(const glm::mat4& i_Model)
     return m_Instances.size() - 1;
 }
 
-std::size_t GlInstanceBuffer::AddWithoutNormals(const glm::mat4& i_Model)
+std::size_t GlInstanceBuffer::AddWithRectangle(const glm::mat4& i_Model, const glm::vec2 i_Low,
+                                               const glm::vec2 i_High)
 {
-    m_Instances.push_back({i_Model, glm::mat3(1.0f)});
+    m_Instances.push_back(
+        {i_Model, glm::mat3(glm::vec3(i_Low, 0.0f), glm::vec3(i_High, 0.0f), glm::vec3(0.0f))});
     return m_Instances.size() - 1;
 }
 

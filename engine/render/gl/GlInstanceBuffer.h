@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace Lumo::Engine
@@ -23,8 +24,10 @@ public:
     void Clear() { m_Instances.clear(); }
     // Returns the instance's index in this pass.
     std::size_t Add(const glm::mat4& i_Model);
-    // For passes that light nothing (the model may then be singular, as a flattened one is).
-    std::size_t AddWithoutNormals(const glm::mat4& i_Model);
+    // For passes that light nothing (the model may then be singular, as a flattened one is): the
+    // normal matrix's place carries a rectangle instead, its low corner in the first column and
+    // its high corner in the second.
+    std::size_t AddWithRectangle(const glm::mat4& i_Model, glm::vec2 i_Low, glm::vec2 i_High);
     std::size_t Count() const { return m_Instances.size(); }
     // Sends this pass's instances; call before the first BindFrom.
     void Upload();

@@ -108,28 +108,39 @@ void main()
 )";
 
 const char* const GroundShadowVertex = R"(layout(location = 0) in vec3 a_Position;
-layout(location = 5) in mat4 a_Model; // the caster's model, flattened onto its ground along the light
+layout(location = 5) in mat4 a_Model;     // the caster's model, flattened onto its ground along the light
+layout(location = 9) in vec2 a_GroundLow; // the ground's extent in x and z
+layout(location = 10) in vec2 a_GroundHigh;
 uniform mat4 u_ViewProjection;
 uniform vec4 u_DepthPlane;
 out float v_Depth;
+out vec2 v_Ground;
+flat out vec4 v_GroundArea;
 void main()
 {
     vec4 world = a_Model * vec4(a_Position, 1.0);
     gl_Position = u_ViewProjection * world;
     v_Depth = dot(u_DepthPlane, world);
+    v_Ground = world.xz;
+    v_GroundArea = vec4(a_GroundLow, a_GroundHigh);
 }
 )";
 
 // Multiplies the ground by the share of its light that the sun does not give, so that a shaded
 // pixel keeps only the ambient light; towards the shadow distance and into the fog the shade
-// fades. (The stencil lets each pixel be shaded once, however many casters cover it.)
+// fades. Past the ground's edge the shadow's plane hangs in the air, so nothing is drawn there.
+// (The stencil lets each pixel be shaded once, however many casters cover it.)
 const char* const GroundShadowFragment = R"(in float v_Depth;
+in vec2 v_Ground;
+flat in vec4 v_GroundArea;
 uniform vec3 u_Shade;
 uniform vec2 u_Fog;        // depth to fog amount: scale, offset (both zero without fog)
 uniform vec2 u_ShadowFade; // depth to shadow strength: scale, offset
 out vec4 o_Color;
 void main()
 {
+    if (any(lessThan(v_Ground, v_GroundArea.xy)) || any(greaterThan(v_Ground, v_GroundArea.zw)))
+        discard;
     float strength = clamp(v_Depth * u_ShadowFade.x + u_ShadowFade.y, 0.0, 1.0) *
                      (1.0 - clamp(v_Depth * u_Fog.x + u_Fog.y, 0.0, 1.0));
     o_Color = vec4(mix(vec3(1.0), u_Shade, strength), 1.0);

@@ -33,6 +33,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <typeindex>
 #include <typeinfo>
@@ -61,6 +62,21 @@ constexpr float ShadowLift = 0.02f;
 constexpr float LowestCaster = 0.1f;
 // A sun lower than this (the sine of its height) casts no shadows: they would stretch without end.
 constexpr float LowestShadowingSun = 0.05f;
+// On a software rasteriser, the mesh draws after which the work so far is handed to its threads.
+constexpr int DrawsPerHandOver = 12;
+
+// A software rasteriser shades vertices and sorts triangles into tiles on the calling thread and
+// starts filling pixels on its own threads only when the commands are flushed. Flushing every few
+// draws lets them fill the first part of a frame while the rest is still being set up (a sixth
+// off the busiest level's frame on two cores); a tiling GPU would instead pay for every flush.
+bool IsSoftwareRasteriser()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name != nullptr ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("SwiftShader") != std::string_view::npos;
+}
 
 // Projects world points along the light onto the level plane at i_Height.
 glm::mat4 Flattening(const glm::vec3 i_Light, const float i_Height)
@@ -110,7 +126,8 @@ public:
           m_Variants{
               LitVariant("lit meshes", ""), LitVariant("textured lit meshes", "#define TEXTURED\n"),
               LitVariant("vertex-fogged lit meshes", "#define VERTEX_FOG\n"),
-              LitVariant("vertex-fogged textured lit meshes", "#define TEXTURED\n#define VERTEX_FOG\n")}
+              LitVariant("vertex-fogged textured lit meshes", "#define TEXTURED\n#define VERTEX_FOG\n")},
+          m_HandsOverInPieces(IsSoftwareRasteriser())
     {
     }
 
@@ -194,10 +211,18 @@ private:
         Bounds WorldBounds;
         std::uint32_t Triangles = 0;
     };
+    // Where a caster's shadow lies: the top of its ground, and the extent in x and z of the ground
+    // pieces at that height that the shadow can reach.
+    struct ShadowGround
+    {
+        float Top = 0.0f;
+        glm::vec2 Low{0.0f};
+        glm::vec2 High{0.0f};
+    };
     struct ShadowCaster
     {
         const Renderable* Source = nullptr;
-        float Ground = 0.0f; // the height of the ground its shadow falls on
+        ShadowGround Ground;
     };
     struct DrawItem
     {
@@ -221,13 +246,16 @@ private:
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
     // Over the opaque pieces drawn: the shadows of the casters on the camera's ground pieces.
     void DrawGroundShadows(const Camera& i_Camera, glm::vec3 i_Light);
-    // The top of the highest ground piece under the caster's box that it stands on or above.
-    std::optional<float> GroundBeneath(const Bounds& i_Caster) const;
+    // The highest ground piece under the middle of the caster's box that it stands on or above,
+    // joined with the pieces beside it at the same height that its shadow (along i_Light) reaches.
+    std::optional<ShadowGround> GroundBeneath(const Bounds& i_Caster, glm::vec3 i_Light) const;
     // Whether anything the caster shades could lie where shadows are drawn: inside the view,
     // nearer than the shadow distance. Its box is swept along the light down to the lowest ground.
     static bool ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_Light, float i_GroundFloor,
                                    const ViewFrustum& i_View, glm::vec3 i_Eye, glm::vec3 i_Forward);
     void DrawItems(const std::vector<DrawItem>& i_Items);
+    // After each mesh draw: on a software rasteriser, hands the work so far over every few draws.
+    void DrewMesh();
     void UseVariant(const LitVariant& i_Variant);
     // With pass timing on: waits for the GPU and adds the time since the previous lap to the pass.
     void Lap(double RenderPassTimes::*i_Pass);
@@ -235,6 +263,8 @@ private:
 
     std::array<LitVariant, 4> m_Variants; // indexed by the bits above
     GroundShadowProgram m_GroundShadow;
+    bool m_HandsOverInPieces;
+    int m_DrawsSinceHandOver = 0;
     CameraLighting m_Lighting;
     bool m_TwoSided = false;
     GlInstanceBuffer m_Instances;
@@ -387,20 +417,38 @@ bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, const glm::
     return nearest < ShadowDistance && i_View.Intersects(swept);
 }
 
-std::optional<float> SceneRenderer::Impl::GroundBeneath(const Bounds& i_Caster) const
+std::optional<SceneRenderer::Impl::ShadowGround>
+SceneRenderer::Impl::GroundBeneath(const Bounds& i_Caster, const glm::vec3 i_Light) const
 {
+    const auto overlapsInPlan = [](const glm::vec3 i_LowA, const glm::vec3 i_HighA, const glm::vec3 i_LowB,
+                                   const glm::vec3 i_HighB) {
+        return i_LowA.x <= i_HighB.x && i_LowB.x <= i_HighA.x && i_LowA.z <= i_HighB.z &&
+               i_LowB.z <= i_HighA.z;
+    };
     const glm::vec3 low = i_Caster.Min();
     const glm::vec3 high = i_Caster.Max();
+    const glm::vec3 centre = i_Caster.Center;
     std::optional<float> top;
     for (const Bounds& ground : m_Grounds)
-    {
-        const glm::vec3 groundLow = ground.Min();
-        const glm::vec3 groundHigh = ground.Max();
-        if (groundHigh.y <= low.y + GroundContact && groundLow.x <= high.x && low.x <= groundHigh.x &&
-            groundLow.z <= high.z && low.z <= groundHigh.z && (!top || groundHigh.y > *top))
-            top = groundHigh.y;
-    }
-    return top;
+        if (ground.Max().y <= low.y + GroundContact && ground.Min().x <= centre.x &&
+            centre.x <= ground.Max().x && ground.Min().z <= centre.z && centre.z <= ground.Max().z &&
+            (!top || ground.Max().y > *top))
+            top = ground.Max().y;
+    if (!top)
+        return std::nullopt;
+    // The plan of the caster's box swept down along the light onto that ground.
+    const glm::vec3 sweep = i_Light * (std::max(high.y - *top, 0.0f) / -i_Light.y);
+    const glm::vec3 sweptLow = glm::min(low, low + sweep);
+    const glm::vec3 sweptHigh = glm::max(high, high + sweep);
+    ShadowGround found{*top, glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const Bounds& ground : m_Grounds)
+        if (std::abs(ground.Max().y - *top) <= GroundContact &&
+            overlapsInPlan(sweptLow, sweptHigh, ground.Min(), ground.Max()))
+        {
+            found.Low = glm::min(found.Low, glm::vec2(ground.Min().x, ground.Min().z));
+            found.High = glm::max(found.High, glm::vec2(ground.Max().x, ground.Max().z));
+        }
+    return found;
 }
 
 void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::vec3 i_Light)
@@ -420,8 +468,8 @@ void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::v
             !SeesLayer(i_Camera, item.Renderer->GetGameObject()) ||
             !ShadowCanReachView(item.WorldBounds, i_Light, groundFloor, view, eye, forward))
             continue;
-        const std::optional<float> ground = GroundBeneath(item.WorldBounds);
-        if (ground && item.WorldBounds.Max().y - *ground >= LowestCaster)
+        const std::optional<ShadowGround> ground = GroundBeneath(item.WorldBounds, i_Light);
+        if (ground && item.WorldBounds.Max().y - ground->Top >= LowestCaster)
             m_Casters.push_back({&item, *ground});
     }
     if (m_Casters.empty())
@@ -432,7 +480,9 @@ void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::v
               { return i_A.Source->Gpu < i_B.Source->Gpu; });
     m_Instances.Clear();
     for (const ShadowCaster& caster : m_Casters)
-        m_Instances.AddWithoutNormals(Flattening(i_Light, caster.Ground + ShadowLift) * caster.Source->Model);
+        m_Instances.AddWithRectangle(Flattening(i_Light, caster.Ground.Top + ShadowLift) *
+                                         caster.Source->Model,
+                                     caster.Ground.Low, caster.Ground.High);
     m_Instances.Upload();
 
     // Flat ground facing up keeps, in shadow, its ambient share of the light.
@@ -468,7 +518,7 @@ void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::v
         m_Instances.BindFrom(first);
         glDrawElementsInstanced(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
-        ++m_Stats.DrawCalls;
+        DrewMesh();
         for (std::size_t i = first; i < end; ++i)
             m_Stats.Triangles += m_Casters[i].Source->Triangles;
         first = end;
@@ -635,6 +685,16 @@ void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
     glUniform2fv(i_Variant.Fog, 1, glm::value_ptr(lighting.Fog.Ramp));
 }
 
+void SceneRenderer::Impl::DrewMesh()
+{
+    ++m_Stats.DrawCalls;
+    if (m_HandsOverInPieces && ++m_DrawsSinceHandOver >= DrawsPerHandOver)
+    {
+        glFlush();
+        m_DrawsSinceHandOver = 0;
+    }
+}
+
 void SceneRenderer::Impl::DrawItems(const std::vector<DrawItem>& i_Items)
 {
     if (i_Items.empty())
@@ -691,7 +751,7 @@ void SceneRenderer::Impl::DrawItems(const std::vector<DrawItem>& i_Items)
         m_Instances.BindFrom(first);
         glDrawElementsInstanced(GL_TRIANGLES, item.Gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
-        ++m_Stats.DrawCalls;
+        DrewMesh();
         m_Stats.Triangles += triangles;
         first = end;
     }

@@ -604,6 +604,24 @@ TEST_F(GroundShadowTest, AShadowLiesOnTheGroundItsCasterStandsOn)
     }
 }
 
+TEST_F(GroundShadowTest, AShadowEndsAtItsGroundsEdge)
+{
+    // A unit box on a platform 0.4 tall whose edge is at x = 1: its shadow on the platform would
+    // reach x = 1.5, but past the edge the shadow's plane hangs in the air over the lower ground.
+    AddMesh("Platform", MakeShared(Primitives::Box({5.0f, 0.4f, 8.0f})), Flat({0.8f, 0.8f, 0.8f}),
+            {-1.5f, -1.8f, 0})
+        .GetComponent<MeshRenderer>()
+        ->SetCastsShadows(false);
+    AddMesh("Box", MakeShared(Primitives::Box()), Flat({0.8f, 0.2f, 0.2f}), {0, -1.1f, 0});
+    const auto pixels = Draw();
+    const int open = BrightnessAt(pixels, {3.0f, -2.0f, 2.0f});
+    const int onPlatform = BrightnessAt(pixels, {0.8f, -1.6f, 0.0f});
+    // Where the hanging part would be seen, on the ground below.
+    const int pastTheEdge = BrightnessAt(pixels, {1.35f, -2.0f, 0.0f});
+    EXPECT_LT(onPlatform, open * 3 / 4) << onPlatform << " vs " << open;
+    EXPECT_NEAR(pastTheEdge, open, 3);
+}
+
 TEST_F(GroundShadowTest, ThingsTooLowAndGlassCastNothing)
 {
     // A lane marking lying on the ground and a pane of glass above it cast no shadow.
