@@ -595,6 +595,11 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    else
+    {
+        // The stencil only marks pixels this camera's shadows have darkened.
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
 
     const float fogScale =
         m_Environment.Fog ? 1.0f / std::max(m_Environment.FogEnd - m_Environment.FogStart, 1e-4f) : 0.0f;

@@ -622,6 +622,29 @@ TEST_F(GroundShadowTest, AShadowEndsAtItsGroundsEdge)
     EXPECT_NEAR(pastTheEdge, open, 3);
 }
 
+TEST_F(GroundShadowTest, ACameraDrawingOverTheLastOneShadesItsOwnGround)
+{
+    // The first camera shades its ground at x = 1; a second one, clearing nothing, draws a ground
+    // of its own nearer the eye with a box whose shadow falls on the same pixels.
+    m_Camera.SetCullingMask(1u << 0);
+    const auto box = MakeShared(Primitives::Box({1.0f, 2.0f, 1.0f}));
+    AddMesh("First box", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, -1.0f, 0.0f});
+    Camera& overlay = AddCamera({0.0f, 0.0f, 0.0f}, "Overlay");
+    overlay.GetTransform().SetPosition({0, 12, 0});
+    overlay.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
+    overlay.SetClearFlags(CameraClear::Nothing);
+    overlay.SetDepth(1.0f);
+    overlay.SetCullingMask(1u << 1);
+    AddMesh("Second ground", MakeShared(Primitives::Plane(glm::vec2(20.0f))), Flat({0.6f, 0.8f, 0.6f}),
+            {0, -1.5f, 0})
+        .SetLayer(1);
+    AddMesh("Second box", box, Flat({0.8f, 0.2f, 0.2f}), {0.0f, -0.5f, 0.0f}).SetLayer(1);
+    const auto pixels = Draw();
+    const int open = BrightnessAt(pixels, {-3.0f, -1.5f, 2.0f});
+    const int shaded = BrightnessAt(pixels, {1.0f, -1.5f, 0.0f});
+    EXPECT_LT(shaded, open * 3 / 4) << shaded << " vs " << open;
+}
+
 TEST_F(GroundShadowTest, ThingsTooLowAndGlassCastNothing)
 {
     // A lane marking lying on the ground and a pane of glass above it cast no shadow.
