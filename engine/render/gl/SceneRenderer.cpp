@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlEffectPass.h"
+#include "engine/render/gl/GlGroundShadowPass.h"
 #include "engine/render/gl/GlInstanceBuffer.h"
 #include "engine/render/gl/GlInterfacePass.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -32,7 +33,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
-#include <optional>
 #include <string_view>
 #include <tuple>
 #include <typeindex>
@@ -45,23 +45,6 @@ namespace Lumo::Engine
 namespace
 {
 
-// How far from the camera (along the view) shadows are drawn: past 30 units the fog has already
-// washed most of a shadow out.
-constexpr float ShadowDistance = 30.0f;
-// The last part of that distance over which shadows fade out instead of ending in a line.
-constexpr float ShadowFadeLength = 6.0f;
-// Receivers no taller than this and at least this broad each way are ground, which shadows fall
-// on: road, pavement, plaza and bridge pieces, but not the small flat parts of a figure.
-constexpr float GroundThickness = 0.5f;
-constexpr float GroundBreadth = 0.75f;
-// A caster stands on a ground whose top is at most this far above its lowest point.
-constexpr float GroundContact = 0.05f;
-// Shadows lie this far above their ground, so that the ground's own pixels never cover them.
-constexpr float ShadowLift = 0.02f;
-// A caster reaching less high above its ground (a lane marking, the ground itself) casts nothing.
-constexpr float LowestCaster = 0.1f;
-// A sun lower than this (the sine of its height) casts no shadows: they would stretch without end.
-constexpr float LowestShadowingSun = 0.05f;
 // On a software rasteriser, the mesh draws after which the work so far is handed to its threads.
 constexpr int DrawsPerHandOver = 12;
 
@@ -76,17 +59,6 @@ bool IsSoftwareRasteriser()
     return renderer.find("llvmpipe") != std::string_view::npos ||
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("SwiftShader") != std::string_view::npos;
-}
-
-// Projects world points along the light onto the level plane at i_Height.
-glm::mat4 Flattening(const glm::vec3 i_Light, const float i_Height)
-{
-    const float dx = -i_Light.x / i_Light.y;
-    const float dz = -i_Light.z / i_Light.y;
-    glm::mat4 flatten(1.0f);
-    flatten[1] = glm::vec4(dx, 0.0f, dz, 0.0f);
-    flatten[3] = glm::vec4(-dx * i_Height, i_Height, -dz * i_Height, 1.0f);
-    return flatten;
 }
 
 struct PixelRect
@@ -175,24 +147,6 @@ private:
         GLint FogColor;
         GLint Fog;
     };
-    // Casters' shapes flattened onto their ground along the sun, multiplying what is drawn there.
-    struct GroundShadowProgram
-    {
-        GroundShadowProgram()
-            : Program("ground shadows", GlShaders::GroundShadowVertex, GlShaders::GroundShadowFragment),
-              ViewProjection(Program.Uniform("u_ViewProjection")),
-              DepthPlane(Program.Uniform("u_DepthPlane")), Shade(Program.Uniform("u_Shade")),
-              Fog(Program.Uniform("u_Fog")), ShadowFade(Program.Uniform("u_ShadowFade"))
-        {
-        }
-
-        GlProgram Program;
-        GLint ViewProjection;
-        GLint DepthPlane;
-        GLint Shade;
-        GLint Fog;
-        GLint ShadowFade;
-    };
     // What every lit draw of one camera shares.
     struct CameraLighting
     {
@@ -210,19 +164,6 @@ private:
         glm::mat4 Model{1.0f};
         Bounds WorldBounds;
         std::uint32_t Triangles = 0;
-    };
-    // Where a caster's shadow lies: the top of its ground, and the extent in x and z of the ground
-    // pieces at that height that the shadow can reach.
-    struct ShadowGround
-    {
-        float Top = 0.0f;
-        glm::vec2 Low{0.0f};
-        glm::vec2 High{0.0f};
-    };
-    struct ShadowCaster
-    {
-        const Renderable* Source = nullptr;
-        ShadowGround Ground;
     };
     struct DrawItem
     {
@@ -245,14 +186,7 @@ private:
     void Gather(const Scene& i_Scene);
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
     // Over the opaque pieces drawn: the shadows of the casters on the camera's ground pieces.
-    void DrawGroundShadows(const Camera& i_Camera, glm::vec3 i_Light);
-    // The highest ground piece under the middle of the caster's box that it stands on or above,
-    // joined with the pieces beside it at the same height that its shadow (along i_Light) reaches.
-    std::optional<ShadowGround> GroundBeneath(const Bounds& i_Caster, glm::vec3 i_Light) const;
-    // Whether anything the caster shades could lie where shadows are drawn: inside the view,
-    // nearer than the shadow distance. Its box is swept along the light down to the lowest ground.
-    static bool ShadowCanReachView(const Bounds& i_Caster, glm::vec3 i_Light, float i_GroundFloor,
-                                   const ViewFrustum& i_View, glm::vec3 i_Eye, glm::vec3 i_Forward);
+    void DrawGroundShadows(const Camera& i_Camera, glm::vec3 i_Light, const GlFogParameters& i_Fog);
     void DrawItems(const std::vector<DrawItem>& i_Items);
     // After each mesh draw: on a software rasteriser, hands the work so far over every few draws.
     void DrewMesh();
@@ -262,7 +196,7 @@ private:
     void StartLaps();
 
     std::array<LitVariant, 4> m_Variants; // indexed by the bits above
-    GroundShadowProgram m_GroundShadow;
+    GlGroundShadowPass m_GroundShadows;
     bool m_HandsOverInPieces;
     int m_DrawsSinceHandOver = 0;
     CameraLighting m_Lighting;
@@ -275,8 +209,7 @@ private:
     // Per frame, kept to reuse their storage.
     std::vector<const Camera*> m_Cameras;
     std::vector<Renderable> m_Renderables;
-    std::vector<Bounds> m_Grounds; // the ground pieces in the camera's view, near enough for shadows
-    std::vector<ShadowCaster> m_Casters;
+    std::vector<GlGroundShadowPass::Caster> m_ShadowCandidates;
     std::vector<const EffectSource*> m_EffectSources;
     std::vector<const GameObject*> m_EffectObjects;
     std::vector<DrawItem> m_Opaque;
@@ -404,130 +337,31 @@ void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferS
     m_Textures.EndFrame();
 }
 
-bool SceneRenderer::Impl::ShadowCanReachView(const Bounds& i_Caster, const glm::vec3 i_Light,
-                                             const float i_GroundFloor, const ViewFrustum& i_View,
-                                             const glm::vec3 i_Eye, const glm::vec3 i_Forward)
+void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::vec3 i_Light,
+                                            const GlFogParameters& i_Fog)
 {
-    const float drop = std::max(i_Caster.Max().y - i_GroundFloor, 0.0f);
-    const glm::vec3 sweep = i_Light * (drop / -i_Light.y);
-    const Bounds swept = Bounds::FromMinMax(glm::min(i_Caster.Min(), i_Caster.Min() + sweep),
-                                            glm::max(i_Caster.Max(), i_Caster.Max() + sweep));
-    const float nearest =
-        glm::dot(swept.Center - i_Eye, i_Forward) - glm::dot(swept.Extents, glm::abs(i_Forward));
-    return nearest < ShadowDistance && i_View.Intersects(swept);
-}
-
-std::optional<SceneRenderer::Impl::ShadowGround>
-SceneRenderer::Impl::GroundBeneath(const Bounds& i_Caster, const glm::vec3 i_Light) const
-{
-    const auto overlapsInPlan = [](const glm::vec3 i_LowA, const glm::vec3 i_HighA, const glm::vec3 i_LowB,
-                                   const glm::vec3 i_HighB) {
-        return i_LowA.x <= i_HighB.x && i_LowB.x <= i_HighA.x && i_LowA.z <= i_HighB.z &&
-               i_LowB.z <= i_HighA.z;
-    };
-    const glm::vec3 low = i_Caster.Min();
-    const glm::vec3 high = i_Caster.Max();
-    const glm::vec3 centre = i_Caster.Center;
-    std::optional<float> top;
-    for (const Bounds& ground : m_Grounds)
-        if (ground.Max().y <= low.y + GroundContact && ground.Min().x <= centre.x &&
-            centre.x <= ground.Max().x && ground.Min().z <= centre.z && centre.z <= ground.Max().z &&
-            (!top || ground.Max().y > *top))
-            top = ground.Max().y;
-    if (!top)
-        return std::nullopt;
-    // The plan of the caster's box swept down along the light onto that ground.
-    const glm::vec3 sweep = i_Light * (std::max(high.y - *top, 0.0f) / -i_Light.y);
-    const glm::vec3 sweptLow = glm::min(low, low + sweep);
-    const glm::vec3 sweptHigh = glm::max(high, high + sweep);
-    ShadowGround found{*top, glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-    for (const Bounds& ground : m_Grounds)
-        if (std::abs(ground.Max().y - *top) <= GroundContact &&
-            overlapsInPlan(sweptLow, sweptHigh, ground.Min(), ground.Max()))
-        {
-            found.Low = glm::min(found.Low, glm::vec2(ground.Min().x, ground.Min().z));
-            found.High = glm::max(found.High, glm::vec2(ground.Max().x, ground.Max().z));
-        }
-    return found;
-}
-
-void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::vec3 i_Light)
-{
-    if (!m_GroundShadow.Program.IsValid() || m_Grounds.empty() || i_Light.y > -LowestShadowingSun)
-        return;
-    float groundFloor = INFINITY;
-    for (const Bounds& ground : m_Grounds)
-        groundFloor = std::min(groundFloor, ground.Max().y);
-    const ViewFrustum view(i_Camera.ViewProjectionMatrix());
-    const glm::vec3 eye = i_Camera.GetTransform().Position();
-    const glm::vec3 forward = i_Camera.GetTransform().Forward();
-    m_Casters.clear();
+    m_ShadowCandidates.clear();
     for (const Renderable& item : m_Renderables)
-    {
-        if (!item.Renderer->CastsShadows() || item.Surface->IsTransparent() ||
-            !SeesLayer(i_Camera, item.Renderer->GetGameObject()) ||
-            !ShadowCanReachView(item.WorldBounds, i_Light, groundFloor, view, eye, forward))
-            continue;
-        const std::optional<ShadowGround> ground = GroundBeneath(item.WorldBounds, i_Light);
-        if (ground && item.WorldBounds.Max().y - ground->Top >= LowestCaster)
-            m_Casters.push_back({&item, *ground});
-    }
-    if (m_Casters.empty())
-        return;
-    // Casters sharing a mesh go in one call whatever their materials: only their outline counts.
-    std::sort(m_Casters.begin(), m_Casters.end(),
-              [](const ShadowCaster& i_A, const ShadowCaster& i_B)
-              { return i_A.Source->Gpu < i_B.Source->Gpu; });
-    m_Instances.Clear();
-    for (const ShadowCaster& caster : m_Casters)
-        m_Instances.AddWithRectangle(Flattening(i_Light, caster.Ground.Top + ShadowLift) *
-                                         caster.Source->Model,
-                                     caster.Ground.Low, caster.Ground.High);
-    m_Instances.Upload();
-
-    // Flat ground facing up keeps, in shadow, its ambient share of the light.
-    const glm::vec3 sunOnGround = m_Lighting.LightColor * std::max(m_Lighting.ToLight.y, 0.0f);
-    const glm::vec3 lightOnGround = m_Lighting.Ambient + sunOnGround;
-    const glm::vec3 shade = glm::vec3(lightOnGround.x > 0.0f ? m_Lighting.Ambient.x / lightOnGround.x : 1.0f,
-                                      lightOnGround.y > 0.0f ? m_Lighting.Ambient.y / lightOnGround.y : 1.0f,
-                                      lightOnGround.z > 0.0f ? m_Lighting.Ambient.z / lightOnGround.z : 1.0f);
-    glUseProgram(m_GroundShadow.Program.Name());
-    glUniformMatrix4fv(m_GroundShadow.ViewProjection, 1, GL_FALSE, glm::value_ptr(m_Lighting.ViewProjection));
-    glUniform4fv(m_GroundShadow.DepthPlane, 1, glm::value_ptr(m_Lighting.Fog.DepthPlane));
-    glUniform3fv(m_GroundShadow.Shade, 1, glm::value_ptr(shade));
-    glUniform2fv(m_GroundShadow.Fog, 1, glm::value_ptr(m_Lighting.Fog.Ramp));
-    glUniform2f(m_GroundShadow.ShadowFade, -1.0f / ShadowFadeLength, ShadowDistance / ShadowFadeLength);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-    // A pixel is shaded by the first shadow face to reach it; the stencil turns the rest away.
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    // A face turned to the sun keeps its winding when flattened along the light and seen from
-    // above, a face turned away loses it: each closed shape's outline is covered by its lit faces.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    for (std::size_t first = 0; first < m_Casters.size();)
-    {
-        const GlMesh* gpu = m_Casters[first].Source->Gpu;
-        std::size_t end = first + 1;
-        while (end < m_Casters.size() && m_Casters[end].Source->Gpu == gpu)
-            ++end;
-        glBindVertexArray(gpu->ShapeVertexArray.Name());
-        m_Instances.BindFrom(first);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - first));
-        DrewMesh();
-        for (std::size_t i = first; i < end; ++i)
-            m_Stats.Triangles += m_Casters[i].Source->Triangles;
-        first = end;
-    }
-    m_Stats.ShadowCasters += static_cast<std::uint32_t>(m_Casters.size());
-    glBindVertexArray(0);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+        if (item.Renderer->CastsShadows() && !item.Surface->IsTransparent() &&
+            SeesLayer(i_Camera, item.Renderer->GetGameObject()))
+            m_ShadowCandidates.push_back({item.Gpu, item.Model, item.WorldBounds, item.Triangles});
+    const ViewFrustum frustum(m_Lighting.ViewProjection);
+    GlGroundShadowPass::View view;
+    view.Frustum = &frustum;
+    view.ViewProjection = m_Lighting.ViewProjection;
+    view.Eye = i_Camera.GetTransform().Position();
+    view.Forward = i_Camera.GetTransform().Forward();
+    view.DepthPlane = i_Fog.DepthPlane;
+    view.FogRamp = i_Fog.Ramp;
+    view.Light = i_Light;
+    view.Ambient = m_Lighting.Ambient;
+    view.Sun = m_Lighting.LightColor;
+    m_Stats.ShadowCasters += m_GroundShadows.Draw(view, m_ShadowCandidates, m_Instances,
+                                                  [this](const std::uint32_t i_Triangles)
+                                                  {
+                                                      DrewMesh();
+                                                      m_Stats.Triangles += i_Triangles;
+                                                  });
 }
 
 void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target)
@@ -542,7 +376,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
 
     m_Opaque.clear();
     m_Transparent.clear();
-    m_Grounds.clear();
+    m_GroundShadows.ClearGrounds();
     const RenderEnvironment& environment = m_Environment;
     const auto crosses = [](float i_Near, float i_Far, float i_At) { return i_Near < i_At && i_At < i_Far; };
     for (const Renderable& item : m_Renderables)
@@ -565,11 +399,9 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
                                                 !crosses(nearest, farthest, environment.FogEnd));
         if (draw.FogIsLinear)
             draw.Variant |= VertexFogBit;
-        // Shadows fall on flat opaque receivers, the ground: glass lets the sun through.
-        const glm::vec3 size = 2.0f * item.WorldBounds.Extents;
-        if (item.Renderer->ReceivesShadows() && !surface.IsTransparent() && nearest < ShadowDistance &&
-            size.y <= GroundThickness && std::min(size.x, size.z) >= GroundBreadth)
-            m_Grounds.push_back(item.WorldBounds);
+        // Shadows fall on the ground, among the opaque receivers: glass lets the sun through.
+        if (item.Renderer->ReceivesShadows() && !surface.IsTransparent())
+            m_GroundShadows.OfferGround(item.WorldBounds, nearest);
         (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
     }
     m_Stats.MeshRenderers += static_cast<std::uint32_t>(m_Opaque.size() + m_Transparent.size());
@@ -652,7 +484,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         DrawItems(m_Opaque);
         Lap(&RenderPassTimes::Opaque);
         if (lit && m_Light->CastsShadows())
-            DrawGroundShadows(i_Camera, lightDirection);
+            DrawGroundShadows(i_Camera, lightDirection, fog);
         Lap(&RenderPassTimes::Shadow);
 
         glEnable(GL_BLEND);
