@@ -3,6 +3,7 @@
 #include "app/sim/SimTrace.h"
 
 #include <fmt/format.h>
+#include <string_view>
 
 namespace Lumo::App::Sim
 {
@@ -14,6 +15,13 @@ std::string SpreadJson(const Spread& i_Spread)
     return fmt::format(R"({{"median":{:.1f},"p99":{:.1f},"max":{:.1f}}})", i_Spread.Median, i_Spread.P99,
                        i_Spread.Max);
 }
+// One aligned row of the table.
+std::string SpreadRow(const std::string_view i_Label, const Spread& i_Spread)
+{
+    return fmt::format("{:<16} {:>10.1f} {:>10.1f} {:>10.1f}\n", i_Label, i_Spread.Median, i_Spread.P99,
+                       i_Spread.Max);
+}
+
 // What the median frame and the median drawing together allow.
 double FramesPerSecond(const BenchReport& i_Report)
 {
@@ -40,22 +48,12 @@ std::string FormatBenchText(const BenchReport& i_Report)
                                    i_Report.Restarts, i_Report.PhysicsSteps);
     text += fmt::format("{:<16} {:>10} {:>10} {:>10}\n", "phase (us)", "median", "p99", "max");
     for (std::size_t i = 0; i < BenchPhaseCount; ++i)
-    {
-        const Spread& spread = i_Report.Phases[i];
-        text +=
-            fmt::format("{:<16} {:>10.1f} {:>10.1f} {:>10.1f}\n", BenchPhaseLabel(static_cast<BenchPhase>(i)),
-                        spread.Median, spread.P99, spread.Max);
-    }
-    const Spread& cpu = i_Report.FrameCpuMicroseconds;
-    text +=
-        fmt::format("{:<16} {:>10.1f} {:>10.1f} {:>10.1f}\n", "frame (cpu)", cpu.Median, cpu.P99, cpu.Max);
+        text += SpreadRow(BenchPhaseLabel(static_cast<BenchPhase>(i)), i_Report.Phases[i]);
+    text += SpreadRow("frame (cpu)", i_Report.FrameCpuMicroseconds);
     if (const std::optional<BenchDrawReport>& drawing = i_Report.Drawing)
     {
-        text += fmt::format("{:<16} {:>10.1f} {:>10.1f} {:>10.1f}\n", "draw", drawing->Microseconds.Median,
-                            drawing->Microseconds.P99, drawing->Microseconds.Max);
-        text += fmt::format("{:<16} {:>10.1f} {:>10.1f} {:>10.1f}\n", "draw (cpu, all)",
-                            drawing->CpuMicroseconds.Median, drawing->CpuMicroseconds.P99,
-                            drawing->CpuMicroseconds.Max);
+        text += SpreadRow("draw", drawing->Microseconds);
+        text += SpreadRow("draw (cpu, all)", drawing->CpuMicroseconds);
         text +=
             fmt::format("drawn at {}x{}: median {:.0f} draw calls, {:.0f} triangles, {:.0f} shadow casters; "
                         "{:.0f} frames per second by the median frame and draw\n",

@@ -74,17 +74,11 @@ double Milliseconds(const Engine::FrameProfile::Clock::duration i_Duration)
     return std::chrono::duration<double, std::milli>(i_Duration).count();
 }
 
-double ThreadCpuMicroseconds()
+// Processor time by one of the clocks: this thread's, or the whole process's (every thread).
+double CpuMicroseconds(const clockid_t i_Clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-double ProcessCpuMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(i_Clock, &now);
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
@@ -100,9 +94,9 @@ public:
     void Draw(BenchFrameDrawer& io_Drawer, SimSession& io_Session)
     {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ProcessCpuMicroseconds();
+        const double cpuStart = CpuMicroseconds(CLOCK_PROCESS_CPUTIME_ID);
         const BenchDrawnFrame frame = io_Drawer.Draw(io_Session);
-        m_CpuMicroseconds.push_back(ProcessCpuMicroseconds() - cpuStart);
+        m_CpuMicroseconds.push_back(CpuMicroseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
         m_Microseconds.push_back(MicrosecondsSince(start));
         m_DrawCalls.push_back(frame.DrawCalls);
         m_Triangles.push_back(frame.Triangles);
@@ -166,10 +160,10 @@ public:
                 m_Manager->LevelStarted();
             }
             m_Bot.Step(m_Session.GetScene());
-            const double cpuStart = ThreadCpuMicroseconds();
+            const double cpuStart = CpuMicroseconds(CLOCK_THREAD_CPUTIME_ID);
             if (!m_Session.RunFrame(o_Problem))
                 return false;
-            m_FrameCpuMicroseconds.push_back(ThreadCpuMicroseconds() - cpuStart);
+            m_FrameCpuMicroseconds.push_back(CpuMicroseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
             m_Frames.Add(engine.LastFrameProfile());
             o_Report.PhysicsSteps += engine.LastFrameProfile().PhysicsSteps;
             if (m_Drawer != nullptr)

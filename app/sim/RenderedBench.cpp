@@ -1,13 +1,11 @@
 #include "app/sim/RenderedBench.h"
 
-#include "app/sim/ScreenSizeScope.h"
+#include "app/sim/OffscreenWindow.h"
 #include "app/sim/SimSession.h"
-#include "engine/platform/desktop/GlWindow.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 
 #include <epoxy/gl.h>
-#include <fmt/format.h>
 #include <memory>
 #include <optional>
 
@@ -50,19 +48,13 @@ BenchRunResult RunRenderedBench(const BenchOptions& i_Options)
     if (!i_Options.RenderSize)
         return RunBench(i_Options);
     const ScreenSizeScope screen(*i_Options.RenderSize);
-    Engine::GlWindowOptions windowOptions;
-    windowOptions.Width = i_Options.RenderSize->x;
-    windowOptions.Height = i_Options.RenderSize->y;
-    windowOptions.Title = "lumo bench";
-    windowOptions.Mode = Engine::GlWindowMode::Offscreen;
-    windowOptions.Resizable = false;
-    windowOptions.VSync = false;
     std::string problem;
-    std::unique_ptr<Engine::GlWindow> window = Engine::GlWindow::Create(windowOptions, problem);
+    std::unique_ptr<Engine::GlWindow> window =
+        OpenOffscreenWindow(*i_Options.RenderSize, "lumo bench", problem);
     if (window == nullptr)
     {
         BenchRunResult result;
-        result.Problem = fmt::format("no off-screen picture can be drawn here: {}", problem);
+        result.Problem = std::move(problem);
         return result;
     }
     OffscreenDrawer drawer(std::move(window));

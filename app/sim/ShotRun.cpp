@@ -1,11 +1,10 @@
 #include "app/sim/ShotRun.h"
 
-#include "app/sim/ScreenSizeScope.h"
+#include "app/sim/OffscreenWindow.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TapStartsLevel.h"
 #include "app/sim/TemporaryFolder.h"
-#include "engine/platform/desktop/GlWindow.h"
 #include "engine/platform/desktop/ScreenshotFile.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
@@ -46,16 +45,9 @@ ShotResult RunShot(const ShotOptions& i_Options)
     setup.DataFolder = data->Path();
 
     const ScreenSizeScope screen(i_Options.Size);
-    Engine::GlWindowOptions windowOptions;
-    windowOptions.Width = i_Options.Size.x;
-    windowOptions.Height = i_Options.Size.y;
-    windowOptions.Mode = Engine::GlWindowMode::Offscreen;
-    windowOptions.Resizable = false;
-    windowOptions.VSync = false;
-    const std::unique_ptr<Engine::GlWindow> window = Engine::GlWindow::Create(windowOptions, problem);
+    const std::unique_ptr<Engine::GlWindow> window = OpenOffscreenWindow(i_Options.Size, "Lumo", problem);
     if (window == nullptr)
-        return {ShotOutcome::NoOffscreenSurface,
-                fmt::format("no off-screen picture can be drawn here: {}", problem)};
+        return {ShotOutcome::NoOffscreenSurface, std::move(problem)};
 
     const std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
     if (session == nullptr)

@@ -114,7 +114,8 @@ std::optional<GlGroundShadowPass::Ground> GlGroundShadowPass::GroundBeneath(cons
     return found;
 }
 
-std::uint32_t GlGroundShadowPass::Draw(const View& i_View, const std::span<const Caster> i_Candidates,
+std::uint32_t GlGroundShadowPass::Draw(const View& i_View,
+                                       const std::span<const GlRenderable* const> i_Candidates,
                                        GlInstanceBuffer& io_Instances,
                                        const std::function<void(std::uint32_t)>& i_DrewMesh)
 {
@@ -124,19 +125,19 @@ std::uint32_t GlGroundShadowPass::Draw(const View& i_View, const std::span<const
     for (const Bounds& ground : m_Grounds)
         groundFloor = std::min(groundFloor, ground.Max().y);
     m_Casters.clear();
-    for (const Caster& caster : i_Candidates)
+    for (const GlRenderable* caster : i_Candidates)
     {
-        if (!CanReachView(caster.WorldBounds, i_View, groundFloor))
+        if (!CanReachView(caster->WorldBounds, i_View, groundFloor))
             continue;
-        const std::optional<Ground> ground = GroundBeneath(caster.WorldBounds, i_View.Light);
-        if (ground && caster.WorldBounds.Max().y - ground->Top >= LowestCaster)
-            m_Casters.push_back({&caster, *ground});
+        const std::optional<Ground> ground = GroundBeneath(caster->WorldBounds, i_View.Light);
+        if (ground && caster->WorldBounds.Max().y - ground->Top >= LowestCaster)
+            m_Casters.push_back({caster, *ground});
     }
     if (m_Casters.empty())
         return 0;
     // Casters sharing a mesh go in one call whatever their materials: only their outline counts.
     std::sort(m_Casters.begin(), m_Casters.end(),
-              [](const Placed& i_A, const Placed& i_B) { return i_A.Source->Mesh < i_B.Source->Mesh; });
+              [](const Placed& i_A, const Placed& i_B) { return i_A.Source->Gpu < i_B.Source->Gpu; });
     io_Instances.Clear();
     for (const Placed& caster : m_Casters)
         io_Instances.AddWithRectangle(Flattening(i_View.Light, caster.On.Top + ShadowLift) *
@@ -164,10 +165,10 @@ std::uint32_t GlGroundShadowPass::Draw(const View& i_View, const std::span<const
     glCullFace(GL_BACK);
     for (std::size_t first = 0; first < m_Casters.size();)
     {
-        const GlMesh* mesh = m_Casters[first].Source->Mesh;
+        const GlMesh* mesh = m_Casters[first].Source->Gpu;
         std::size_t end = first + 1;
         std::uint32_t triangles = m_Casters[first].Source->Triangles;
-        while (end < m_Casters.size() && m_Casters[end].Source->Mesh == mesh)
+        while (end < m_Casters.size() && m_Casters[end].Source->Gpu == mesh)
             triangles += m_Casters[end++].Source->Triangles;
         glBindVertexArray(mesh->ShapeVertexArray.Name());
         io_Instances.BindFrom(first);

@@ -8,6 +8,7 @@
 
 #include "engine/render/Bounds.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderable.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,6 @@ namespace Lumo::Engine
 
 class GlInstanceBuffer;
 class ViewFrustum;
-struct GlMesh;
 
 class GlGroundShadowPass
 {
@@ -32,13 +32,6 @@ public:
     // already washed most of a shadow out.
     static constexpr float ShadowDistance = 30.0f;
 
-    struct Caster
-    {
-        const GlMesh* Mesh = nullptr;
-        glm::mat4 Model{1.0f};
-        Bounds WorldBounds;
-        std::uint32_t Triangles = 0;
-    };
     // What the camera's frame gives the pass.
     struct View
     {
@@ -61,9 +54,10 @@ public:
     // it is flat and broad enough and near enough for shadows.
     void OfferGround(const Bounds& i_WorldBounds, float i_Nearest);
 
-    // Draws the shadows of those candidates that cast onto the grounds offered; i_DrewMesh is
-    // told of every draw call with its triangles. Returns how many cast.
-    std::uint32_t Draw(const View& i_View, std::span<const Caster> i_Candidates,
+    // Draws the shadows of those candidates (opaque casters the camera sees) that cast onto the
+    // grounds offered; i_DrewMesh is told of every draw call with its triangles. Returns how many
+    // cast.
+    std::uint32_t Draw(const View& i_View, std::span<const GlRenderable* const> i_Candidates,
                        GlInstanceBuffer& io_Instances, const std::function<void(std::uint32_t)>& i_DrewMesh);
 
 private:
@@ -77,7 +71,7 @@ private:
     };
     struct Placed
     {
-        const Caster* Source = nullptr;
+        const GlRenderable* Source = nullptr;
         Ground On;
     };
 

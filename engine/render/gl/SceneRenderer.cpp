@@ -20,6 +20,7 @@
 #include "engine/render/gl/GlInterfacePass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderable.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/ViewFrustum.h"
@@ -156,25 +157,15 @@ private:
         glm::vec3 Ambient{0.0f};
         GlFogParameters Fog;
     };
-    struct Renderable
-    {
-        const MeshRenderer* Renderer = nullptr;
-        const GlMesh* Gpu = nullptr;
-        const Material* Surface = nullptr;
-        glm::mat4 Model{1.0f};
-        Bounds WorldBounds;
-        std::uint32_t Triangles = 0;
-    };
     struct DrawItem
     {
         std::size_t Variant = 0;
         GLuint Texture = 0; // zero when untextured
         const Material* Surface = nullptr;
         const GlMesh* Gpu = nullptr;
-        const Renderable* Source = nullptr;
+        const GlRenderable* Source = nullptr;
         float Distance = 0.0f;
         float SurfaceDistance = 0.0f; // of the nearest opaque piece in the same material
-        bool FogIsLinear = false;     // no end of the fog's ramp lies inside the piece's depth range
     };
 
     static bool SameState(const DrawItem& i_A, const DrawItem& i_B)
@@ -186,10 +177,12 @@ private:
     void Gather(const Scene& i_Scene);
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
     // Over the opaque pieces drawn: the shadows of the casters on the camera's ground pieces.
-    void DrawGroundShadows(const Camera& i_Camera, glm::vec3 i_Light, const GlFogParameters& i_Fog);
+    void DrawGroundShadows(const Camera& i_Camera, const ViewFrustum& i_Frustum, glm::vec3 i_Eye,
+                           glm::vec3 i_Forward, glm::vec3 i_Light);
     void DrawItems(const std::vector<DrawItem>& i_Items);
-    // After each mesh draw: on a software rasteriser, hands the work so far over every few draws.
-    void DrewMesh();
+    // Counts a mesh draw of so many triangles; on a software rasteriser, hands the work so far
+    // over every few draws.
+    void DrewMesh(std::uint32_t i_Triangles);
     void UseVariant(const LitVariant& i_Variant);
     // With pass timing on: waits for the GPU and adds the time since the previous lap to the pass.
     void Lap(double RenderPassTimes::*i_Pass);
@@ -208,8 +201,8 @@ private:
 
     // Per frame, kept to reuse their storage.
     std::vector<const Camera*> m_Cameras;
-    std::vector<Renderable> m_Renderables;
-    std::vector<GlGroundShadowPass::Caster> m_ShadowCandidates;
+    std::vector<GlRenderable> m_Renderables;
+    std::vector<const GlRenderable*> m_ShadowCandidates;
     std::vector<const EffectSource*> m_EffectSources;
     std::vector<const GameObject*> m_EffectObjects;
     std::vector<DrawItem> m_Opaque;
@@ -337,31 +330,28 @@ void SceneRenderer::Impl::Render(const Scene& i_Scene, glm::ivec2 i_FramebufferS
     m_Textures.EndFrame();
 }
 
-void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const glm::vec3 i_Light,
-                                            const GlFogParameters& i_Fog)
+void SceneRenderer::Impl::DrawGroundShadows(const Camera& i_Camera, const ViewFrustum& i_Frustum,
+                                            const glm::vec3 i_Eye, const glm::vec3 i_Forward,
+                                            const glm::vec3 i_Light)
 {
     m_ShadowCandidates.clear();
-    for (const Renderable& item : m_Renderables)
+    for (const GlRenderable& item : m_Renderables)
         if (item.Renderer->CastsShadows() && !item.Surface->IsTransparent() &&
             SeesLayer(i_Camera, item.Renderer->GetGameObject()))
-            m_ShadowCandidates.push_back({item.Gpu, item.Model, item.WorldBounds, item.Triangles});
-    const ViewFrustum frustum(m_Lighting.ViewProjection);
+            m_ShadowCandidates.push_back(&item);
     GlGroundShadowPass::View view;
-    view.Frustum = &frustum;
+    view.Frustum = &i_Frustum;
     view.ViewProjection = m_Lighting.ViewProjection;
-    view.Eye = i_Camera.GetTransform().Position();
-    view.Forward = i_Camera.GetTransform().Forward();
-    view.DepthPlane = i_Fog.DepthPlane;
-    view.FogRamp = i_Fog.Ramp;
+    view.Eye = i_Eye;
+    view.Forward = i_Forward;
+    view.DepthPlane = m_Lighting.Fog.DepthPlane;
+    view.FogRamp = m_Lighting.Fog.Ramp;
     view.Light = i_Light;
     view.Ambient = m_Lighting.Ambient;
     view.Sun = m_Lighting.LightColor;
-    m_Stats.ShadowCasters += m_GroundShadows.Draw(view, m_ShadowCandidates, m_Instances,
-                                                  [this](const std::uint32_t i_Triangles)
-                                                  {
-                                                      DrewMesh();
-                                                      m_Stats.Triangles += i_Triangles;
-                                                  });
+    m_Stats.ShadowCasters +=
+        m_GroundShadows.Draw(view, m_ShadowCandidates, m_Instances,
+                             [this](const std::uint32_t i_Triangles) { DrewMesh(i_Triangles); });
 }
 
 void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target)
@@ -379,7 +369,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     m_GroundShadows.ClearGrounds();
     const RenderEnvironment& environment = m_Environment;
     const auto crosses = [](float i_Near, float i_Far, float i_At) { return i_Near < i_At && i_At < i_Far; };
-    for (const Renderable& item : m_Renderables)
+    for (const GlRenderable& item : m_Renderables)
     {
         if (!SeesLayer(i_Camera, item.Renderer->GetGameObject()) || !frustum.Intersects(item.WorldBounds))
             continue;
@@ -395,9 +385,10 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         const float reach = glm::dot(item.WorldBounds.Extents, glm::abs(forward));
         const float nearest = middle - reach;
         const float farthest = middle + reach;
-        draw.FogIsLinear = !environment.Fog || (!crosses(nearest, farthest, environment.FogStart) &&
-                                                !crosses(nearest, farthest, environment.FogEnd));
-        if (draw.FogIsLinear)
+        // Where no end of the fog's ramp lies inside the piece's depth range, its fog is linear over
+        // the whole piece and the pixels need not work it out.
+        if (!environment.Fog || (!crosses(nearest, farthest, environment.FogStart) &&
+                                 !crosses(nearest, farthest, environment.FogEnd)))
             draw.Variant |= VertexFogBit;
         // Shadows fall on the ground, among the opaque receivers: glass lets the sun through.
         if (item.Renderer->ReceivesShadows() && !surface.IsTransparent())
@@ -484,7 +475,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         DrawItems(m_Opaque);
         Lap(&RenderPassTimes::Opaque);
         if (lit && m_Light->CastsShadows())
-            DrawGroundShadows(i_Camera, lightDirection, fog);
+            DrawGroundShadows(i_Camera, frustum, eye, forward, lightDirection);
         Lap(&RenderPassTimes::Shadow);
 
         glEnable(GL_BLEND);
@@ -522,9 +513,10 @@ void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)
     glUniform2fv(i_Variant.Fog, 1, glm::value_ptr(lighting.Fog.Ramp));
 }
 
-void SceneRenderer::Impl::DrewMesh()
+void SceneRenderer::Impl::DrewMesh(const std::uint32_t i_Triangles)
 {
     ++m_Stats.DrawCalls;
+    m_Stats.Triangles += i_Triangles;
     if (m_HandsOverInPieces && ++m_DrawsSinceHandOver >= DrawsPerHandOver)
     {
         glFlush();
@@ -588,8 +580,7 @@ void SceneRenderer::Impl::DrawItems(const std::vector<DrawItem>& i_Items)
         m_Instances.BindFrom(first);
         glDrawElementsInstanced(GL_TRIANGLES, item.Gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
-        DrewMesh();
-        m_Stats.Triangles += triangles;
+        DrewMesh(triangles);
         first = end;
     }
     glBindVertexArray(0);
