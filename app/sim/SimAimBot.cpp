@@ -121,33 +121,9 @@ std::optional<glm::vec2> SimAimBot::findTarget(const Engine::Scene& i_Scene, con
     return best;
 }
 
-const Engine::Camera* SimAimBot::mainCamera(const Engine::Scene& i_Scene)
-{
-    const Engine::Camera* camera = m_Camera.Get();
-    if (camera == nullptr || !camera->IsActiveAndEnabled() || camera->GetGameObject().IsDestroyed() ||
-        !camera->GetGameObject().CompareTag(Engine::Camera::MainCameraTag))
-    {
-        m_Camera = Engine::Camera::Main(i_Scene);
-        camera = m_Camera.Get();
-    }
-    return camera;
-}
-
-const Game::UI::Crosshair* SimAimBot::crosshair(const Engine::Scene& i_Scene)
-{
-    const Game::UI::Crosshair* found = m_Crosshair.Get();
-    if (found == nullptr || !found->GetGameObject().ActiveInHierarchy() ||
-        found->GetGameObject().IsDestroyed())
-    {
-        m_Crosshair = i_Scene.FindObjectOfType<Game::UI::Crosshair>();
-        found = m_Crosshair.Get();
-    }
-    return found;
-}
-
 void SimAimBot::Step(const Engine::Scene& i_Scene)
 {
-    const Engine::Camera* const camera = mainCamera(i_Scene);
+    const Engine::Camera* const camera = Engine::Camera::Main(i_Scene, m_Camera);
     const std::optional<glm::vec2> target =
         camera != nullptr ? findTarget(i_Scene, *camera) : std::optional<glm::vec2>{};
     if (!target)
@@ -166,7 +142,7 @@ void SimAimBot::Step(const Engine::Scene& i_Scene)
     // The crosshair's aim point lies on the camera ray through the crosshair, so its projection is
     // where the crosshair is on screen; without a crosshair the finger itself goes to the target.
     glm::vec2 aimedAt = m_Pointer;
-    if (const Game::UI::Crosshair* const held = crosshair(i_Scene))
+    if (const Game::UI::Crosshair* const held = i_Scene.FindHeld(m_Crosshair))
         aimedAt = glm::vec2(camera->WorldToScreenPoint(held->GetHitPoint()));
     const glm::vec2 next = glm::clamp(m_Pointer + (*target - aimedAt), glm::vec2(0.0f), screen);
     if (next == m_Pointer)

@@ -39,8 +39,6 @@ private:
     std::optional<glm::vec2> findTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
 
     // Held between frames: a scene-wide search each frame costs more than the aiming itself.
-    const Engine::Camera* mainCamera(const Engine::Scene& i_Scene);
-    const Game::UI::Crosshair* crosshair(const Engine::Scene& i_Scene);
     const Game::Characters::CharacterBase* mainPlayer(const Engine::Scene& i_Scene);
     void rescan(const Engine::Scene& i_Scene);
 

@@ -7,6 +7,7 @@
 // references stay valid until then) but look-ups no longer find them.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 
 #include <cstdint>
@@ -60,6 +61,17 @@ public:
             if (T* found = Live(root->GetGameObject().GetComponentInChildren<T>(i_IncludeInactive)))
                 return found;
         return nullptr;
+    }
+    // For per-frame code: the held object while FindObjectOfType could still find it (on an active
+    // object not being destroyed), else found again and held. A scene-wide search costs far more
+    // than most frames' work on what it finds.
+    template <typename T> T* FindHeld(Ref<T>& io_Held) const
+    {
+        if (T* const held = io_Held.Get(); held != nullptr && held->GetGameObject().ActiveInHierarchy() &&
+                                           !held->GetGameObject().IsDestroyed())
+            return held;
+        io_Held = FindObjectOfType<T>();
+        return io_Held.Get();
     }
     template <typename T> std::vector<T*> FindObjectsOfType(bool i_IncludeInactive = false) const
     {

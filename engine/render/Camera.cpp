@@ -65,6 +65,16 @@ Camera* Camera::Main(const Scene& i_Scene)
     return nullptr;
 }
 
+Camera* Camera::Main(const Scene& i_Scene, Ref<Camera>& io_Held)
+{
+    if (Camera* const held = io_Held.Get(); held != nullptr && held->IsActiveAndEnabled() &&
+                                            !held->GetGameObject().IsDestroyed() &&
+                                            held->GetGameObject().CompareTag(MainCameraTag))
+        return held;
+    io_Held = Main(i_Scene);
+    return io_Held.Get();
+}
+
 void Camera::SetFieldOfView(float i_Degrees)
 {
     m_FieldOfView = std::clamp(i_Degrees, MinFieldOfView, MaxFieldOfView);

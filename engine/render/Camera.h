@@ -16,6 +16,7 @@
 
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Ray.h"
 
@@ -55,6 +56,9 @@ public:
     static constexpr std::string_view MainCameraTag = "MainCamera";
     // The first camera active and enabled in the scene whose object carries MainCameraTag, or null.
     static Camera* Main(const Scene& i_Scene);
+    // The same for per-frame code: the held camera while it still is one such, else found again
+    // and held.
+    static Camera* Main(const Scene& i_Scene, Ref<Camera>& io_Held);
 
     // Vertical, in degrees; kept within [0.01, 179].
     float FieldOfView() const { return m_FieldOfView; }

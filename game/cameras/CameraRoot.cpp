@@ -84,7 +84,7 @@ Data::CameraData* CameraRoot::cameraData()
 
 Engine::Camera* CameraRoot::mainCamera() const
 {
-    return Engine::Camera::Main(GetScene());
+    return Engine::Camera::Main(GetScene(), m_MainCamera);
 }
 
 CharacterPlayer* CameraRoot::player()

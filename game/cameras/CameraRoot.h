@@ -77,6 +77,7 @@ protected:
     Engine::Ref<Engine::Transform> m_Hand;
     FollowData m_FollowData;
     Engine::Ref<Characters::CharacterPlayer> m_CharacterPlayer;
+    mutable Engine::Ref<Engine::Camera> m_MainCamera; // held between frames
 
 private:
     Characters::CharacterPlayer* player();

@@ -519,13 +519,7 @@ void CharacterPlayer::placeAimTargets()
     {
         // Held between frames (a scene-wide search costs more than the aim itself); looked up again
         // once the held crosshair is gone or switched off with its surface.
-        const UI::Crosshair* crosshair = m_Crosshair.Get();
-        if (crosshair == nullptr || !crosshair->GetGameObject().ActiveInHierarchy() ||
-            crosshair->GetGameObject().IsDestroyed())
-        {
-            m_Crosshair = GetScene().FindObjectOfType<UI::Crosshair>();
-            crosshair = m_Crosshair.Get();
-        }
+        const UI::Crosshair* const crosshair = GetScene().FindHeld(m_Crosshair);
         if (crosshair == nullptr)
             return;
         const glm::vec3 point = crosshair->GetHitPoint();

@@ -46,21 +46,10 @@ void Crosshair::OnEnable()
     }
 }
 
-const Engine::Camera* Crosshair::mainCamera() const
-{
-    const Engine::Camera* camera = m_MainCamera.Get();
-    if (camera == nullptr || !camera->IsActiveAndEnabled() || camera->GetGameObject().IsDestroyed() ||
-        !camera->GetGameObject().CompareTag(Engine::Camera::MainCameraTag))
-    {
-        m_MainCamera = Engine::Camera::Main(GetScene());
-        camera = m_MainCamera.Get();
-    }
-    return camera;
-}
-
 std::optional<Engine::Ray> Crosshair::CameraRay() const
 {
-    const Engine::Camera* const camera = mainCamera();
+    // Held between frames: the ray is cast twice a frame.
+    const Engine::Camera* const camera = Engine::Camera::Main(GetScene(), m_MainCamera);
     const Engine::RectTransform* const self = Self.Get();
     const glm::vec2 screen = Engine::Screen::Size();
     if (camera == nullptr || self == nullptr || screen.x <= 0.0f || screen.y <= 0.0f)

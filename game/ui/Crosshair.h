@@ -77,9 +77,6 @@ private:
     void setLook(bool i_HaveTarget);
     void updateLook();
     static bool isMainPlayerBody(const Engine::RaycastHit& i_Hit);
-    // The scene's main camera, held between frames: finding it walks the whole scene, and the ray
-    // is cast twice a frame. Looked up again once the held one is no longer an enabled main camera.
-    const Engine::Camera* mainCamera() const;
 
     bool m_HasTargetLook = false;
     mutable Engine::Ref<Engine::Camera> m_MainCamera;

@@ -140,7 +140,7 @@ void CrosshairAimDrag::lateFrameCompleted()
                                                          CompareTag(*aim->Collider, eTags::Target));
     m_HasTargetLook = haveTarget;
     icon->SetSprite(haveTarget ? m_HaveTarget : m_NoTarget);
-    const Engine::Camera* const camera = Engine::Camera::Main(GetScene());
+    const Engine::Camera* const camera = Engine::Camera::Main(GetScene(), m_MainCamera);
     Engine::RectTransform* const self = m_Self.Get();
     const Engine::RectTransform* const parent = m_Parent.Get();
     if (camera == nullptr || self == nullptr || parent == nullptr)

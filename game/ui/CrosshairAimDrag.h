@@ -12,6 +12,7 @@
 
 namespace Lumo::Engine
 {
+class Camera;
 class Image;
 class RectTransform;
 class Reflector;
@@ -48,6 +49,7 @@ protected:
     Engine::Ref<Engine::Image> m_CrossIcon;
     Engine::Ref<Engine::RectTransform> m_Self;
     Engine::Ref<Engine::RectTransform> m_Parent; // the marker is placed in its local space
+    Engine::Ref<Engine::Camera> m_MainCamera;    // held between frames
     Engine::AssetRef<Engine::Sprite> m_HaveTarget;
     Engine::AssetRef<Engine::Sprite> m_NoTarget;
     float m_AimDistance = 15.0f; // world units

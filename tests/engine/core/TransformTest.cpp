@@ -154,5 +154,19 @@ TEST_F(TransformTest, LookUpsInChildrenParentsAndScene)
     EXPECT_EQ(m_Scene.FindWithTag("Player"), &m_Child.GetGameObject());
 }
 
+TEST_F(TransformTest, AHeldLookUpKeepsItsObjectUntilTheSceneWouldNotFindIt)
+{
+    auto& first = m_Child.GetGameObject().AddComponent<Marker>();
+    Ref<Marker> held;
+    EXPECT_EQ(m_Scene.FindHeld(held), &first);
+    auto& second = m_Scene.CreateGameObject("Second").AddComponent<Marker>();
+    EXPECT_EQ(m_Scene.FindHeld(held), &first);
+    m_Child.GetGameObject().SetActive(false);
+    EXPECT_EQ(m_Scene.FindHeld(held), &second);
+    m_Child.GetGameObject().SetActive(true);
+    m_Scene.Destroy(second.GetGameObject());
+    EXPECT_EQ(m_Scene.FindHeld(held), &first) << "an object being destroyed is not held";
+}
+
 } // namespace
 } // namespace Lumo::Engine::Tests

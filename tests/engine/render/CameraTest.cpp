@@ -247,6 +247,32 @@ TEST_F(CameraTest, MainCameraIsTheFirstLiveOneWithTheTag)
     EXPECT_NE(Camera::Main(m_Scene), &untagged);
 }
 
+TEST_F(CameraTest, AHeldMainCameraIsKeptWhileItQualifiesAndFoundAgainAfter)
+{
+    Ref<Camera> held;
+    EXPECT_EQ(Camera::Main(m_Scene, held), nullptr);
+    Camera& first = AddCamera("First Main");
+    first.GetGameObject().SetTag(std::string(Camera::MainCameraTag));
+    EXPECT_EQ(Camera::Main(m_Scene, held), &first);
+    Camera& second = AddCamera("Second Main");
+    second.GetGameObject().SetTag(std::string(Camera::MainCameraTag));
+    EXPECT_EQ(Camera::Main(m_Scene, held), &first);
+
+    // Each way of no longer being the main camera sends the look-up back to the scene.
+    first.GetGameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(m_Scene, held), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(m_Scene, held), nullptr);
+    second.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(m_Scene, held), &second);
+    second.GetGameObject().SetActive(false);
+    first.GetGameObject().SetTag(std::string(Camera::MainCameraTag));
+    EXPECT_EQ(Camera::Main(m_Scene, held), &first);
+    m_Scene.Destroy(first.GetGameObject());
+    second.GetGameObject().SetActive(true);
+    EXPECT_EQ(Camera::Main(m_Scene, held), &second) << "a camera being destroyed is not held";
+}
+
 TEST_F(CameraTest, TheSceneLightAndEnvironmentComeFromLiveComponents)
 {
     EXPECT_EQ(Light::Main(m_Scene), nullptr);
