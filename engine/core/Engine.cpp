@@ -25,9 +25,8 @@ void Engine::RunPhase(FramePhase i_Phase)
         handler();
 }
 
-std::uint32_t Engine::RunPhysicsSteps(double i_ScaledDelta)
+void Engine::RunPhysicsSteps(double i_ScaledDelta)
 {
-    std::uint32_t steps = 0;
     m_PhysicsAccumulator += i_ScaledDelta;
     // The step length is read every step: a component may change it (slow motion) mid-frame.
     while (m_PhysicsAccumulator >= static_cast<double>(Time::FixedDeltaTime()))
@@ -39,11 +38,9 @@ std::uint32_t Engine::RunPhysicsSteps(double i_ScaledDelta)
         m_Scene.RunFixedUpdates();
         RunPhase(FramePhase::PhysicsStep);
         ++m_PhysicsSteps;
-        ++steps;
         m_Scene.Routines().ResumeAfterPhysicsStep();
         Time::s_InPhysicsStep = false;
     }
-    return steps;
 }
 
 void Engine::MarkBoundary(const FrameSection i_EndedSection)
@@ -68,7 +65,8 @@ void Engine::Frame(float i_RealDeltaSeconds)
 
     RunPhase(FramePhase::Input);
     MarkBoundary(FrameSection::Input);
-    const std::uint32_t steps = RunPhysicsSteps(scaled);
+    const std::uint64_t stepsBefore = m_PhysicsSteps;
+    RunPhysicsSteps(scaled);
     MarkBoundary(FrameSection::Physics);
     RunPhase(FramePhase::PointerEvents);
     MarkBoundary(FrameSection::PointerEvents);
@@ -90,7 +88,7 @@ void Engine::Frame(float i_RealDeltaSeconds)
     m_Scene.FlushDestroyed();
     MarkBoundary(FrameSection::EndOfFrame);
     if (m_ProfilingThisFrame)
-        m_LastProfile.PhysicsSteps = steps;
+        m_LastProfile.PhysicsSteps = static_cast<std::uint32_t>(m_PhysicsSteps - stepsBefore);
 }
 
 void Engine::RunFrames(std::int64_t i_Count, float i_FrameTime)

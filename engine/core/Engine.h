@@ -63,8 +63,7 @@ public:
 
 private:
     void RunPhase(FramePhase i_Phase);
-    // Answers the number of steps run.
-    std::uint32_t RunPhysicsSteps(double i_ScaledDelta);
+    void RunPhysicsSteps(double i_ScaledDelta);
     void MarkBoundary(FrameSection i_EndedSection);
 
     Scene m_Scene;

@@ -33,10 +33,10 @@ struct GlWindowOptions
 class GlWindow
 {
 public:
-    // Null, with one sentence in o_Problem, when no window or context can be made.
     // Whether an X11 or Wayland display is there to open a visible window on.
     static bool HasDisplay();
 
+    // Null, with one sentence in o_Problem, when no window or context can be made.
     static std::unique_ptr<GlWindow> Create(const GlWindowOptions& i_Options, std::string& o_Problem);
 
     // Only Create can name the key, so every window comes from it.

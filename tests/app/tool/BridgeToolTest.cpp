@@ -1,12 +1,13 @@
+#include "app/sim/TemporaryFolder.h"
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/ToolRun.h"
 #include "tests/RepositoryAssets.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,18 +56,19 @@ class BridgeToolFolder : public ::testing::Test
 {
 protected:
     BridgeToolFolder()
+        : m_Assets(MakeFolder("lumo-bridge-tool")), m_Folder(m_Assets ? m_Assets->Path() : fs::path())
     {
-        std::string pattern = (fs::temp_directory_path() / "lumo-bridge-tool-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a folder from " << pattern;
-        m_Folder = pattern;
         Write("project/TagsAndLayers.json", ReadText(RepositoryAssets() / "project/TagsAndLayers.json"));
         Write("templates/Step.json", R"({"name": "Step", "components": [{"type": "BridgeOneStep"}]})");
     }
-    ~BridgeToolFolder() override
+    static std::optional<App::Sim::TemporaryFolder> MakeFolder(const std::string_view i_Prefix)
     {
-        std::error_code ignored;
-        fs::remove_all(m_Folder, ignored);
+        std::string problem;
+        std::optional<App::Sim::TemporaryFolder> folder =
+            App::Sim::TemporaryFolder::Create(i_Prefix, problem);
+        if (!folder)
+            ADD_FAILURE() << problem;
+        return folder;
     }
 
     fs::path Write(const std::string& i_Path, const std::string& i_Text) const
@@ -113,6 +115,7 @@ protected:
         return RunTool(views);
     }
 
+    std::optional<App::Sim::TemporaryFolder> m_Assets;
     fs::path m_Folder;
 };
 
@@ -169,7 +172,8 @@ TEST_F(BridgeToolFolder, RefusesWhatItCannotBuildAndLeavesTheFileAlone)
               Span(R"("m_Length": 5, "m_TemplatesData": {"BridgeOneStep": "templates/Step.json"})"));
     const fs::path stepless = Write("templates/Stepless.json", Span(R"("m_Root": "#steps", "m_Length": 5)"));
     const fs::path good = Write("templates/Good.json", Span(k_Fields));
-    const fs::path outside = fs::temp_directory_path() / "lumo-bridge-tool-outside.json";
+    const std::optional<App::Sim::TemporaryFolder> elsewhere = MakeFolder("lumo-bridge-tool-outside");
+    const fs::path outside = elsewhere->Path() / "Outside.json";
     std::ofstream(outside) << Span(k_Fields);
 
     struct Case
@@ -211,7 +215,6 @@ TEST_F(BridgeToolFolder, RefusesWhatItCannotBuildAndLeavesTheFileAlone)
     EXPECT_EQ(mixed.Lines.size(), 1u);
     EXPECT_EQ(ReadText(broken), before[0]);
     EXPECT_NE(ReadText(good), before[4]) << "the good file is still built";
-    fs::remove(outside);
 }
 
 } // namespace

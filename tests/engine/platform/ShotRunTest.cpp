@@ -4,6 +4,7 @@
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/PngFile.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/engine/render/gl/PinLoadedLibraries.h"
 
 #include <filesystem>
@@ -21,11 +22,7 @@ namespace
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-const fs::path& RepositoryAssets()
-{
-    static const fs::path s_Path = fs::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 class ShotRunTest : public ::testing::Test
 {

@@ -15,6 +15,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/TargetBase.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,12 +44,7 @@ public:
     void Reflect(Engine::Reflector& io_Reflector) { CharacterBase::Reflect(io_Reflector); }
 };
 
-inline const std::filesystem::path& RepositoryAssets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 inline std::string ReadText(const std::filesystem::path& i_File)
 {

@@ -10,6 +10,7 @@
 #include "game/characters/SkinBase.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +26,7 @@ namespace Lumo::Game::Scenery::Tests
 namespace
 {
 
-const std::filesystem::path& RepositoryAssets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 // The game's own characters side by side: the player, an enemy of each look and a bystander, who
 // wears the enemies' skin.

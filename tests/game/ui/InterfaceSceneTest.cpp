@@ -14,6 +14,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/ui/CanvasFade.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/input/InputTestScene.h"
 
 #include <filesystem>
@@ -29,12 +30,7 @@ namespace
 using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
 using ::testing::ElementsAre;
 
-const std::filesystem::path& RepositoryAssets()
-{
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
-    return s_Path;
-}
+using Lumo::Testing::RepositoryAssets;
 
 // The repository's persistent scene booted headless on a screen of chosen size, with the restart
 // fade's settings chosen by the test (set before the first frame).
