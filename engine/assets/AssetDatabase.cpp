@@ -139,6 +139,25 @@ std::shared_ptr<void> AssetDatabase::Load(const AssetType& i_Type, std::string_v
     return entry.Asset;
 }
 
+std::shared_ptr<void> AssetDatabase::LoadFitting(const AssetType& i_Type, const std::string& i_Path,
+                                                 std::string& o_Problem)
+{
+    std::shared_ptr<void> asset = Load(i_Type, i_Path);
+    if (asset == nullptr)
+    {
+        o_Problem =
+            fmt::format("the {} '{}' could not be loaded", AssetLoaders::KindName(i_Type.Type), i_Path);
+        return nullptr;
+    }
+    if (i_Type.Check != nullptr)
+        if (std::string unfit = i_Type.Check(asset.get()); !unfit.empty())
+        {
+            o_Problem = fmt::format("{}, but '{}' does not fit", unfit, i_Path);
+            return nullptr;
+        }
+    return asset;
+}
+
 std::shared_ptr<void> AssetDatabase::LoadNew(const AssetType& i_Type, const std::string& i_Path,
                                              Entry& io_Entry)
 {

@@ -48,6 +48,10 @@ public:
     }
     std::shared_ptr<Template> LoadTemplate(std::string_view i_Path) { return Load<Template>(i_Path); }
     std::shared_ptr<void> Load(const AssetType& i_Type, std::string_view i_Path);
+    // The same for a reference: also null when the asset does not pass the reference's check,
+    // with what went wrong in one phrase in o_Problem.
+    std::shared_ptr<void> LoadFitting(const AssetType& i_Type, const std::string& i_Path,
+                                      std::string& o_Problem);
 
     // A load for a deferred reference to the path, read from the file's field; it runs on first
     // use or in LoadDeferred.

@@ -366,18 +366,13 @@ void JsonReader::Asset(AssetRefBase& io_Reference, const AssetType& i_Type)
         io_Reference.BindDeferred(path, m_Assets->Defer(i_Type, path, m_File, m_Path));
         return;
     }
-    std::shared_ptr<void> asset = m_Assets->Load(i_Type, path);
+    std::string problem;
+    std::shared_ptr<void> asset = m_Assets->LoadFitting(i_Type, path, problem);
     if (asset == nullptr)
     {
-        Problem(fmt::format("the {} '{}' could not be loaded", kind, path));
+        Problem(std::move(problem));
         return;
     }
-    if (i_Type.Check != nullptr)
-        if (std::string problem = i_Type.Check(asset.get()); !problem.empty())
-        {
-            Problem(fmt::format("{}, but '{}' does not fit", problem, path));
-            return;
-        }
     io_Reference.Bind(path, std::move(asset));
 }
 
