@@ -4,7 +4,6 @@
 #include "engine/assets/AssetLoaders.h"
 #include "engine/core/Log.h"
 
-#include <fmt/format.h>
 
 namespace Lumo::Engine
 {
