@@ -232,9 +232,10 @@ std::optional<BuiltTemplate> BuildBridges(const std::filesystem::path& i_AssetsF
 
     // The file was loaded, so it is valid JSON; it is read again to keep its keys in their order.
     std::ifstream in(i_File, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Ordered document = Ordered::parse(text.str(), nullptr, false);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string original = read.str();
+    Ordered document = Ordered::parse(original, nullptr, false);
     if (document.is_discarded())
     {
         o_Problem = fmt::format("'{}' cannot be read again.", i_File.string());
@@ -256,6 +257,7 @@ std::optional<BuiltTemplate> BuildBridges(const std::filesystem::path& i_AssetsF
         ++built.Bridges;
     }
     built.Text = document.dump(2) + "\n";
+    built.Unchanged = built.Text == original;
     return built;
 }
 

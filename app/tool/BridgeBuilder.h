@@ -13,8 +13,9 @@ namespace Lumo::App::Tool
 
 struct BuiltTemplate
 {
-    std::string Text; // the whole file, ending with a line break
-    int Bridges = 0;  // how many bridges were built
+    std::string Text;       // the whole file, ending with a line break
+    int Bridges = 0;        // how many bridges were built
+    bool Unchanged = false; // the file holds this text already
 };
 
 // Nothing (with o_Problem, one sentence naming the file and, where there is one, the JSON path)

@@ -6,9 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Lumo::App::Tool
 {
@@ -18,13 +16,13 @@ namespace
 struct Builder
 {
     std::string_view Name;
-    // The rebuilt text of the file, or nothing with the problem.
-    std::optional<std::string> (*Build)(const std::filesystem::path& i_AssetsFolder,
-                                        const std::filesystem::path& i_File, std::string& o_Problem);
+    // The rebuilt file, or nothing with the problem.
+    std::optional<BuiltTemplate> (*Build)(const std::filesystem::path& i_AssetsFolder,
+                                          const std::filesystem::path& i_File, std::string& o_Problem);
 };
 
-std::optional<std::string> buildBridgeFile(const std::filesystem::path& i_AssetsFolder,
-                                           const std::filesystem::path& i_File, std::string& o_Problem)
+std::optional<BuiltTemplate> buildBridgeFile(const std::filesystem::path& i_AssetsFolder,
+                                             const std::filesystem::path& i_File, std::string& o_Problem)
 {
     std::optional<BuiltTemplate> built = BuildBridges(i_AssetsFolder, i_File, o_Problem);
     if (!built)
@@ -34,7 +32,7 @@ std::optional<std::string> buildBridgeFile(const std::filesystem::path& i_Assets
         o_Problem = fmt::format("'{}' defines no Bridge to build.", i_File.string());
         return std::nullopt;
     }
-    return std::move(built->Text);
+    return built;
 }
 
 constexpr std::array s_Builders = {Builder{"bridge", buildBridgeFile}};
@@ -45,14 +43,6 @@ const Builder* findBuilder(const std::string_view i_Name)
         if (builder.Name == i_Name)
             return &builder;
     return nullptr;
-}
-
-std::string readWhole(const std::filesystem::path& i_File)
-{
-    std::ifstream in(i_File, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 ToolRunResult badCommandLine(std::string i_Problem)
@@ -112,10 +102,10 @@ ToolRunResult RunTool(const std::span<const std::string_view> i_Arguments)
     for (const std::filesystem::path& file : files)
     {
         std::string problem;
-        const std::optional<std::string> text = builder->Build(folder, file, problem);
-        if (text && readWhole(file) == *text)
+        const std::optional<BuiltTemplate> built = builder->Build(folder, file, problem);
+        if (built && built->Unchanged)
             result.Lines.push_back(fmt::format("{}: unchanged.", file.string()));
-        else if (text && ReplaceFile(file, *text, problem))
+        else if (built && ReplaceFile(file, built->Text, problem))
             result.Lines.push_back(fmt::format("{}: rebuilt.", file.string()));
         else
         {
