@@ -1,6 +1,7 @@
 #pragma once
 // The command-line grammar the `lumo` subcommands share: options "--name value" or "--name=value",
-// each at most once, and flags without a value. Each subcommand lists its options in a table of
+// each at most once, flags without a value, and for the commands that take them, plain arguments
+// (files) in between. Each subcommand lists its options in a table of
 // parsers that write into its own options record; the value parsers of common options (level,
 // seed, seconds, pixel sizes) live here so that every subcommand words its errors alike.
 
@@ -27,6 +28,7 @@ template <typename Options> struct OptionTable
 
     std::map<std::string_view, bool Options::*> Flags;
     std::map<std::string_view, ValueParser> Values;
+    ValueParser Plain{}; // for arguments that are not options; without it they are refused
 };
 
 // The whole text must be the number.
@@ -59,6 +61,12 @@ CommandLineProblem ParseOptions(const std::span<const std::string_view> i_Argume
             if (value)
                 return fmt::format("{} takes no value.", option);
             io_Options.*(flag->second) = true;
+            continue;
+        }
+        if (!option.starts_with("--") && i_Table.Plain)
+        {
+            if (CommandLineProblem problem = i_Table.Plain(option, io_Options))
+                return problem;
             continue;
         }
         const auto parser = i_Table.Values.find(option);

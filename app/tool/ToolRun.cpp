@@ -1,5 +1,6 @@
 #include "app/tool/ToolRun.h"
 
+#include "app/sim/CommandLine.h"
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/TemplateFile.h"
 
@@ -45,6 +46,30 @@ const Builder* findBuilder(const std::string_view i_Name)
     return nullptr;
 }
 
+struct ToolOptions
+{
+    std::filesystem::path AssetsFolder = "assets";
+    std::vector<std::filesystem::path> Files;
+};
+
+const Sim::OptionTable<ToolOptions>& ToolOptionTable()
+{
+    static const Sim::OptionTable<ToolOptions> s_Table = {
+        {},
+        {{"--assets",
+          [](const std::string_view i_Value, ToolOptions& io_Options) -> Sim::CommandLineProblem
+          {
+              io_Options.AssetsFolder = std::filesystem::path(i_Value);
+              return std::nullopt;
+          }}},
+        [](const std::string_view i_File, ToolOptions& io_Options) -> Sim::CommandLineProblem
+        {
+            io_Options.Files.emplace_back(i_File);
+            return std::nullopt;
+        }};
+    return s_Table;
+}
+
 ToolRunResult badCommandLine(std::string i_Problem)
 {
     ToolRunResult result;
@@ -70,30 +95,14 @@ ToolRunResult RunTool(const std::span<const std::string_view> i_Arguments)
     if (builder == nullptr)
         return badCommandLine(fmt::format("there is no builder named '{}' (builders: {}).",
                                           i_Arguments.front(), BuilderNames()));
-    std::optional<std::filesystem::path> assets;
-    std::vector<std::filesystem::path> files;
-    for (std::size_t i = 1; i < i_Arguments.size(); ++i)
-    {
-        const std::string_view argument = i_Arguments[i];
-        if (argument == "--assets" || argument.starts_with("--assets="))
-        {
-            std::string_view value = argument == "--assets" ? std::string_view{} : argument.substr(9);
-            if (argument == "--assets" && i + 1 < i_Arguments.size())
-                value = i_Arguments[++i];
-            if (value.empty())
-                return badCommandLine("--assets needs a folder.");
-            if (assets)
-                return badCommandLine("--assets is given twice.");
-            assets = std::filesystem::path(value);
-        }
-        else if (argument.starts_with("--"))
-            return badCommandLine(fmt::format("'{}' is not an option of tool.", argument));
-        else
-            files.emplace_back(argument);
-    }
+    ToolOptions options;
+    if (Sim::CommandLineProblem problem =
+            Sim::ParseOptions(i_Arguments.subspan(1), "tool", ToolOptionTable(), options))
+        return badCommandLine(std::move(*problem));
+    const std::vector<std::filesystem::path>& files = options.Files;
     if (files.empty())
         return badCommandLine(fmt::format("the {} builder needs at least one template file.", builder->Name));
-    const std::filesystem::path folder = assets.value_or("assets");
+    const std::filesystem::path& folder = options.AssetsFolder;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return badCommandLine(fmt::format("there is no assets folder at '{}'.", folder.string()));
