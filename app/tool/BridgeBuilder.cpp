@@ -3,7 +3,6 @@
 #include "app/sim/GameTypes.h"
 #include "app/tool/TemplateFile.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/JsonFields.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -113,25 +112,11 @@ Ordered plankNode(const Engine::Transform& i_Plank, const std::string& i_StepTem
     return node;
 }
 
-// The path JsonFields::WriteComponent names an object by: from below its topmost ancestor.
-std::string pathFromTop(const Engine::GameObject& i_Object)
+// The node of the file that wrote the object, or null.
+const FileNode* nodeOf(const Engine::GameObject* i_Object, const std::vector<FileNode>& i_Nodes)
 {
-    std::string path;
-    for (const Engine::Transform* step = &i_Object.GetTransform(); step->Parent() != nullptr;
-         step = step->Parent())
-        path = path.empty() ? step->GetGameObject().Name() : step->GetGameObject().Name() + "/" + path;
-    return path.empty() ? "." : path;
-}
-
-// The node of the file whose object a reference field of the bridge names, or null.
-const FileNode* referenced(const nlohmann::json& i_Fields, const char* i_Field,
-                           const std::vector<FileNode>& i_Nodes)
-{
-    const auto field = i_Fields.find(i_Field);
-    if (field == i_Fields.end() || !field->is_string())
-        return nullptr;
     for (const FileNode& node : i_Nodes)
-        if (pathFromTop(*node.Object) == field->get<std::string>())
+        if (i_Object != nullptr && node.Object == i_Object)
             return &node;
     return nullptr;
 }
@@ -150,9 +135,8 @@ bool buildOne(const FileNode& i_Bridge, const std::vector<FileNode>& i_Nodes, co
         return false;
     }
     auto* const bridge = i_Bridge.Object->GetComponent<Game::Objects::Bridge>();
-    const nlohmann::json fields = nlohmann::json::parse(Engine::JsonFields::WriteComponent(*bridge));
-
-    const FileNode* const rootNode = referenced(fields, "m_Root", i_Nodes);
+    const Engine::Transform* const root = bridge->Root();
+    const FileNode* const rootNode = nodeOf(root != nullptr ? &root->GetGameObject() : nullptr, i_Nodes);
     if (rootNode == nullptr || rootNode->Node->contains("template"))
     {
         o_Problem = fmt::format("{}.m_Root: expected an object of this file (not an instance of a template) "
@@ -160,18 +144,18 @@ bool buildOne(const FileNode& i_Bridge, const std::vector<FileNode>& i_Nodes, co
                                 field);
         return false;
     }
-    const nlohmann::json step =
-        fields.value("m_TemplatesData", nlohmann::json::object()).value("BridgeOneStep", nlohmann::json());
-    if (!step.is_string())
+    const std::string& step = bridge->StepTemplatePath();
+    if (step.empty())
     {
         o_Problem = fmt::format("{}.m_TemplatesData.BridgeOneStep: expected the plank template.", field);
         return false;
     }
-    const bool hasCollider = fields.contains("m_BoxCollider") && fields["m_BoxCollider"].is_string();
-    const FileNode* const colliderNode = referenced(fields, "m_BoxCollider", i_Nodes);
+    const Engine::BoxCollider* const collider = bridge->Collider();
+    const FileNode* const colliderNode =
+        nodeOf(collider != nullptr ? &collider->GetGameObject() : nullptr, i_Nodes);
     const int colliderIndex =
         colliderNode != nullptr ? componentIndex(*colliderNode->Node, "BoxCollider") : -1;
-    if (hasCollider && (colliderIndex < 0 || colliderNode->Node->contains("template")))
+    if (collider != nullptr && (colliderIndex < 0 || colliderNode->Node->contains("template")))
     {
         o_Problem = fmt::format("{}.m_BoxCollider: expected a BoxCollider written in this file.", field);
         return false;
@@ -184,7 +168,7 @@ bool buildOne(const FileNode& i_Bridge, const std::vector<FileNode>& i_Nodes, co
 
     Ordered planks = Ordered::array();
     for (const Engine::Transform* const plank : rootNode->Object->GetTransform().Children())
-        planks.push_back(plankNode(*plank, step.get<std::string>()));
+        planks.push_back(plankNode(*plank, step));
     (*rootNode->Node)["children"] = std::move(planks);
     if (colliderNode != nullptr)
     {

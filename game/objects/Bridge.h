@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Lumo::Engine
 {
@@ -42,6 +43,11 @@ public:
     bool Build();
 
     void Reflect(Engine::Reflector& io_Reflector);
+
+    // What the bridge is built from, for the tool that writes a built bridge back into its file.
+    const Engine::Transform* Root() const { return m_Root.Get(); }
+    const Engine::BoxCollider* Collider() const { return m_BoxCollider.Get(); }
+    const std::string& StepTemplatePath() const { return m_TemplatesData.BridgeOneStep.Path(); }
 
 protected:
     Engine::Ref<Engine::Transform> m_Root;
