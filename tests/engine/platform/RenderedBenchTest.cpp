@@ -3,10 +3,10 @@
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "tests/RepositoryAssets.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "tests/engine/platform/KeptGlDriver.h"
 
 #include <gtest/gtest.h>
-#include <memory>
+#include <string>
 #include <string_view>
 
 namespace Lumo::App::Sim::Tests
@@ -18,15 +18,9 @@ namespace
 // is counted.
 TEST(RenderedBenchTest, DrawsEveryPlayedFrameAndRestoresTheScreen)
 {
-    {
-        // The driver must outlive the bench's window for the leak check: pinned while one is open.
-        std::string problem;
-        const std::unique_ptr<Engine::GlWindow> probe = Engine::GlWindow::Create(
-            {64, 64, "lumo bench test", Engine::GlWindowMode::Offscreen, false, false}, problem);
-        if (probe == nullptr)
-            GTEST_SKIP() << "no off-screen OpenGL here: " << problem;
-        Engine::Tests::PinLoadedLibraries();
-    }
+    // The driver must outlive the bench's window for the leak check.
+    if (std::string problem; !Engine::Tests::KeepGlDriverLoaded(problem))
+        GTEST_SKIP() << "no off-screen OpenGL here: " << problem;
 
     BenchOptions options;
     options.AssetsFolder = Lumo::Testing::RepositoryAssets();

@@ -5,7 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/PngFile.h"
 #include "tests/RepositoryAssets.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "tests/engine/platform/KeptGlDriver.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,10 +31,7 @@ protected:
     static void SetUpTestSuite()
     {
         std::string problem;
-        const std::unique_ptr<Engine::GlWindow> window = Engine::GlWindow::Create(
-            {64, 64, "lumo shot test", Engine::GlWindowMode::Offscreen, false, false}, problem);
-        if (window != nullptr)
-            Engine::Tests::PinLoadedLibraries();
+        Engine::Tests::KeepGlDriverLoaded(problem);
     }
 
     ShotRunTest()
