@@ -2,7 +2,7 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetValidator.h"
 
 #include <filesystem>
@@ -73,7 +73,7 @@ ExitCode RunValidateCommand(Arguments i_Arguments)
     if (!std::filesystem::is_directory(*folder, error))
         return BadCommandLine("validate", fmt::format("there is no assets folder at '{}'.", *folder));
 
-    Sim::RegisterGameTypes();
+    Game::RegisterGameTypes();
     const Engine::AssetValidation validation = Engine::ValidateAssets(*folder);
     for (const Engine::AssetProblem& found : validation.Problems)
         fmt::print("{}\n", found.ToString());

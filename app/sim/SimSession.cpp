@@ -1,6 +1,6 @@
 #include "app/sim/SimSession.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -119,7 +119,7 @@ bool UseLevelFile(Engine::AssetDatabase& io_Assets, const std::string& i_AssetPa
 
 bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 {
-    RegisterGameTypes();
+    Game::RegisterGameTypes();
     std::error_code error;
     if (!fs::is_directory(i_Setup.AssetsFolder, error))
     {

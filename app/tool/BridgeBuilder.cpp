@@ -1,6 +1,6 @@
 #include "app/tool/BridgeBuilder.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "app/tool/TemplateFile.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonWriter.h"
@@ -197,7 +197,7 @@ std::optional<BuiltTemplate> BuildBridges(const std::filesystem::path& i_AssetsF
     const std::optional<std::string> assetPath = AssetPathOf(i_AssetsFolder, i_File, o_Problem);
     if (!assetPath)
         return std::nullopt;
-    Sim::RegisterGameTypes();
+    Game::RegisterGameTypes();
     BuildAssets assets(i_AssetsFolder);
     const std::shared_ptr<Engine::Template> loaded = assets.Get().LoadTemplate(*assetPath);
     if (!assets.Get().Problems().empty() || loaded == nullptr || loaded->Root() == nullptr)

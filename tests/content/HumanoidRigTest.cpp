@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -44,7 +44,7 @@ protected:
 
     HumanoidRigTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
         Engine::AssetDatabase::SetMain(&m_Assets);
         Engine::AnimationSystem::Attach(m_Engine);

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -32,7 +32,7 @@ class AnimatorSettersTest : public CharacterTestScene
 protected:
     AnimatorSettersTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::InstallTweenPhase(m_Engine);
         m_Assets.SetLogsProblems(false);
         m_Animator.SetController(
@@ -119,7 +119,7 @@ class AnimatorIKComponentTest : public CharacterTestScene
 protected:
     AnimatorIKComponentTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::InstallTweenPhase(m_Engine);
         Engine::AnimationSystem::Attach(m_Engine);
         m_Assets.SetLogsProblems(false);

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -30,7 +30,7 @@ class EnemyTemplateTest : public CharacterTestScene
 protected:
     EnemyTemplateTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::RegisterEffectComponents();
         m_Assets.SetLogsProblems(false);
         m_PreviousMain = Engine::AssetDatabase::Main();

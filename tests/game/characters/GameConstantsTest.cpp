@@ -1,6 +1,6 @@
 #include "game/characters/animators/GameConstants.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/CompiledController.h"
@@ -50,7 +50,7 @@ class GameConstantsTest : public ::testing::Test
 protected:
     GameConstantsTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
     }
 

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/tween/TweenPhase.h"
 #include "game/characters/RunTrickSettings.h"
@@ -51,7 +51,7 @@ class RunTrickTest : public CharacterTestScene
 protected:
     RunTrickTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::InstallTweenPhase(m_Engine);
         m_Assets.SetLogsProblems(false);
         m_Animator.SetController(

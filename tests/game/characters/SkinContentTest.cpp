@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/MeshFilter.h"
@@ -26,7 +26,7 @@ class SkinContentTest : public CharacterTestScene
 protected:
     SkinContentTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
         Engine::AssetDatabase::SetMain(&m_Assets);
         Engine::AnimationSystem::Attach(m_Engine);

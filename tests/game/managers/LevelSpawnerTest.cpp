@@ -1,6 +1,6 @@
 #include "game/managers/LevelSpawner.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -125,7 +125,7 @@ TEST(LevelSpawnerWaitTest, AMissingLevelTemplateIsWaitedForFrameByFrame)
     write("assets/levels/L.json", R"({"name": "L", "components": [{"type": "LevelObject"}]})");
     write("assets/config/GameConfig.json",
           R"({"WorldsData": {"m_Worlds": [{"m_LevelObjectDatas": [{"m_LevelObject": "levels/L.json"}]}]}})");
-    App::Sim::RegisterGameTypes();
+    Game::RegisterGameTypes();
 
     Engine::AssetDatabase* const previous = Engine::AssetDatabase::Main();
     Engine::AssetDatabase::SetMain(nullptr);

@@ -1,6 +1,6 @@
 #include "app/sim/SimRun.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/assets/AssetValidator.h"
@@ -253,7 +253,7 @@ TEST_F(SimRunTest, TheJsonTraceIsOneObjectPerLine)
 // and every level - load without a single problem.
 TEST(GameAssetsTest, EveryAssetOfTheGameLoads)
 {
-    RegisterGameTypes();
+    Game::RegisterGameTypes();
     const Engine::AssetValidation validation =
         Engine::ValidateAssets(Game::Managers::Tests::RepositoryAssets());
     for (const Engine::AssetProblem& problem : validation.Problems)

@@ -1,6 +1,6 @@
 #include "game/objects/TrickTrigger.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "framework/core/GameManagerBase.h"
@@ -42,7 +42,7 @@ class TrickTriggerTest : public CharacterTestScene
 protected:
     TrickTriggerTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
         Engine::AssetDatabase::SetMain(&m_Assets);
         auto volume = m_Assets.LoadTemplate("templates/tricks/TrickTrigger.json");

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -51,7 +51,7 @@ class BuildingRowsTest : public ::testing::Test
 protected:
     BuildingRowsTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::Random::InitState(7);
         m_Rows.GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
         m_Building.GetTransform().SetPosition({500.0f, 0.0f, 500.0f});

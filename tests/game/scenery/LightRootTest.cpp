@@ -1,6 +1,6 @@
 #include "game/scenery/LightRoot.h"
 
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
@@ -28,7 +28,7 @@ class LightRootTest : public ::testing::Test
 protected:
     LightRootTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         Engine::InstallTweenPhase(m_Engine);
         m_Folder.Write(
             "config/GameConfig.json",

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -33,7 +33,7 @@ class SceneryContentTest : public ::testing::Test
 protected:
     SceneryContentTest()
     {
-        App::Sim::RegisterGameTypes();
+        Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
         Engine::AssetDatabase::SetMain(&m_Assets);
     }

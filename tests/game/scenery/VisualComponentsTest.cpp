@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 #include "engine/core/Time.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
@@ -301,7 +301,7 @@ public:
 // first at level 1); a missing reference leaves the particles alone.
 TEST_F(VisualComponentsTest, ParticleColorCharacterTintsByTheCharactersSide)
 {
-    App::Sim::RegisterGameTypes();
+    Game::RegisterGameTypes();
     Engine::Tests::AssetFolder folder;
     folder.Write("config/GameConfig.json", R"({"GraphicData": {"ColorSchemes": {"m_Neutral": "#808080",
         "m_ColorSchemeDatas": [{"Player": "#00ff00", "Enemy": "#ff0000"}, {"Player": "#000000", "Enemy": "#000000"}]}}})");

@@ -1,4 +1,4 @@
-#include "app/sim/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include "engine/platform/EngineSetup.h"
 #include "framework/ads/AdsTypes.h"
@@ -13,7 +13,7 @@
 #include "game/scenery/GameSceneryTypes.h"
 #include "game/ui/GameUiTypes.h"
 
-namespace Lumo::App::Sim
+namespace Lumo::Game
 {
 
 void RegisterGameTypes()
@@ -22,14 +22,14 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkCoreTypes();
     OrvaneSDKSlim::RegisterFrameworkAdsTypes();
     OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();
-    Game::Data::RegisterGameDataTypes();
-    Game::Characters::RegisterGameCharacterTypes();
-    Game::Objects::RegisterGameObjectTypes();
-    Game::Scenery::RegisterGameSceneryTypes();
-    Game::Cameras::RegisterGameCameraTypes();
-    Game::Managers::RegisterGameManagerTypes();
-    Game::UI::RegisterGameInputTypes();
-    Game::UI::RegisterGameUiTypes();
+    Data::RegisterGameDataTypes();
+    Characters::RegisterGameCharacterTypes();
+    Objects::RegisterGameObjectTypes();
+    Scenery::RegisterGameSceneryTypes();
+    Cameras::RegisterGameCameraTypes();
+    Managers::RegisterGameManagerTypes();
+    UI::RegisterGameInputTypes();
+    UI::RegisterGameUiTypes();
 }
 
-} // namespace Lumo::App::Sim
+} // namespace Lumo::Game

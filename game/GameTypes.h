@@ -3,9 +3,9 @@
 // and the game's components and configuration assets. The game, `lumo sim`, `lumo validate` and
 // integration tests call it once before loading assets; calling it again does nothing new.
 
-namespace Lumo::App::Sim
+namespace Lumo::Game
 {
 
 void RegisterGameTypes();
 
-} // namespace Lumo::App::Sim
+} // namespace Lumo::Game
