@@ -5,6 +5,7 @@
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/ui/buttons/ButtonTypes.h"
+#include "framework/ui/menus/MenuTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/characters/GameCharacterTypes.h"
 #include "game/data/GameDataTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkAdsTypes();
     OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();
     OrvaneSDKSlim::RegisterFrameworkButtonTypes();
+    OrvaneSDKSlim::RegisterFrameworkMenuTypes();
     Data::RegisterGameDataTypes();
     Characters::RegisterGameCharacterTypes();
     Objects::RegisterGameObjectTypes();
