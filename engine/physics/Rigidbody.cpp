@@ -293,6 +293,7 @@ void Rigidbody::Reflect(Reflector& io_Reflector)
     io_Reflector.Field("UseGravity", m_UseGravity);
     io_Reflector.Field("Drag", m_Drag);
     io_Reflector.Field("AngularDrag", m_AngularDrag);
+    io_Reflector.Field("SweepsTriggers", m_SweepsTriggers);
     if (io_Reflector.Writes())
     {
         m_Mass = std::max(m_Mass, k_MinimumMass);

@@ -74,6 +74,13 @@ public:
     void MovePosition(glm::vec3 i_Position);
     void MoveRotation(glm::quat i_Rotation);
 
+    // A kinematic body whose triggers sweep the path of every step's move meets what lies between
+    // two steps, which a fast small trigger would otherwise jump over. The notices of what its
+    // triggers met come in the order they were met; what one passed through within a step is
+    // told both its enter and its exit. Off by default; dynamic bodies ignore it.
+    bool SweepsTriggers() const { return m_SweepsTriggers; }
+    void SetSweepsTriggers(bool i_Sweeps) { m_SweepsTriggers = i_Sweeps; }
+
     // A sleeping body is not simulated until something touches it or it is woken.
     void Sleep();
     void WakeUp();
@@ -99,6 +106,7 @@ private:
     bool m_UseGravity = true;
     float m_Drag = 0.0f;
     float m_AngularDrag = 0.05f;
+    bool m_SweepsTriggers = false;
     // Velocities given while the body is not in a world; it starts with them.
     glm::vec3 m_Velocity{0.0f};
     glm::vec3 m_AngularVelocity{0.0f};

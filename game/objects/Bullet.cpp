@@ -58,6 +58,9 @@ void Bullet::Awake()
 
 void Bullet::Start()
 {
+    // A step carries a bullet further than the thinnest things it must hit are deep.
+    if (Engine::Rigidbody* const body = m_Body.Get())
+        body->SetSweepsTriggers(true);
     if (m_AutoDestroy)
         StartRoutine(autoDestroy());
 }

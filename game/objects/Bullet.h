@@ -1,9 +1,10 @@
 #pragma once
-// A bullet in flight. It moves its kinematic body forward every physics step and answers its own
-// trigger contacts with characters (damage, unless the victim is on the shooter's side) and with
-// the ground (burst on the surface). Targets and breakable scenery listen for bullets on their own
-// triggers, so the bullet passes through them here. A burst bullet shows its impact effect under
-// the level root and switches itself off.
+// A bullet in flight. It moves its kinematic body forward every physics step, its trigger
+// sweeping the way so that nothing thin is jumped over, and answers its own trigger contacts with
+// characters (damage, unless the victim is on the shooter's side) and with the ground (burst on
+// the surface). Targets and breakable scenery listen for bullets on their own triggers, so the
+// bullet passes through them here. A burst bullet shows its impact effect under the level root and
+// switches itself off.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -22,6 +22,7 @@ public:
     btDiscreteDynamicsWorld& World() { return *m_World; }
     const btDiscreteDynamicsWorld& World() const { return *m_World; }
     btCollisionDispatcher& Dispatcher() { return *m_Dispatcher; }
+    const PairFilter& Filter() const { return m_Filter; }
 
 private:
     PairFilter m_Filter; // first in, last out: the broadphase consults it until it goes

@@ -105,13 +105,7 @@ std::uint32_t GenerationOf(const ProxyTable<ColliderProxy>& i_Colliders, std::ui
 
 Notice MakeNotice(NoticeKind i_Kind, std::uint64_t i_Key, const ProxyTable<ColliderProxy>& i_Colliders)
 {
-    Notice notice;
-    notice.Kind = i_Kind;
-    notice.IdA = LowId(i_Key);
-    notice.IdB = HighId(i_Key);
-    notice.GenerationA = GenerationOf(i_Colliders, notice.IdA);
-    notice.GenerationB = GenerationOf(i_Colliders, notice.IdB);
-    return notice;
+    return PairNotice(i_Kind, LowId(i_Key), HighId(i_Key), i_Colliders);
 }
 
 void DescribeContact(const btPersistentManifold& i_Manifold, bool i_Body0IsA, Notice& io_Notice)
@@ -127,6 +121,18 @@ void DescribeContact(const btPersistentManifold& i_Manifold, bool i_Body0IsA, No
     io_Notice.NormalTowardA = i_Body0IsA ? towardBody0 : -towardBody0;
 }
 } // namespace
+
+Notice PairNotice(NoticeKind i_Kind, std::uint32_t i_IdA, std::uint32_t i_IdB,
+                  const ProxyTable<ColliderProxy>& i_Colliders)
+{
+    Notice notice;
+    notice.Kind = i_Kind;
+    notice.IdA = std::min(i_IdA, i_IdB);
+    notice.IdB = std::max(i_IdA, i_IdB);
+    notice.GenerationA = GenerationOf(i_Colliders, notice.IdA);
+    notice.GenerationB = GenerationOf(i_Colliders, notice.IdB);
+    return notice;
+}
 
 void ContactTracker::Count(const ProxyTable<ColliderProxy>& i_Colliders, std::uint64_t i_Key, int i_Change)
 {
@@ -247,14 +253,50 @@ void ContactTracker::Forget(ColliderProxy& io_Collider, const ProxyTable<Collide
     io_Collider.PairCount = 0;
 }
 
-void ContactTracker::MarkAnnounced(std::uint32_t i_IdA, std::uint32_t i_IdB)
+std::vector<ContactTracker::Pair>::const_iterator ContactTracker::FindPair(std::uint32_t i_IdA,
+                                                                           std::uint32_t i_IdB) const
 {
     const std::uint64_t key = KeyOf(i_IdA, i_IdB);
     const auto found =
         std::lower_bound(m_Pairs.begin(), m_Pairs.end(), key,
                          [](const Pair& i_Pair, std::uint64_t i_Key) { return i_Pair.Key < i_Key; });
-    if (found != m_Pairs.end() && found->Key == key)
-        found->Announced = true;
+    return found != m_Pairs.end() && found->Key == key ? found : m_Pairs.end();
+}
+
+void ContactTracker::MarkAnnounced(std::uint32_t i_IdA, std::uint32_t i_IdB)
+{
+    const auto found = FindPair(i_IdA, i_IdB);
+    if (found != m_Pairs.end())
+        m_Pairs[static_cast<std::size_t>(found - m_Pairs.cbegin())].Announced = true;
+}
+
+bool ContactTracker::Holds(std::uint32_t i_IdA, std::uint32_t i_IdB) const
+{
+    return FindPair(i_IdA, i_IdB) != m_Pairs.end();
+}
+
+void ContactTracker::Admit(std::uint32_t i_IdA, std::uint32_t i_IdB,
+                           const ProxyTable<ColliderProxy>& i_Colliders)
+{
+    const std::uint64_t key = KeyOf(i_IdA, i_IdB);
+    const auto place =
+        std::lower_bound(m_Pairs.begin(), m_Pairs.end(), key,
+                         [](const Pair& i_Pair, std::uint64_t i_Key) { return i_Pair.Key < i_Key; });
+    if (place != m_Pairs.end() && place->Key == key)
+        return;
+    m_Pairs.insert(place, {key, true, false});
+    Count(i_Colliders, key, +1);
+}
+
+bool ContactTracker::Release(std::uint32_t i_IdA, std::uint32_t i_IdB,
+                             const ProxyTable<ColliderProxy>& i_Colliders)
+{
+    const auto found = FindPair(i_IdA, i_IdB);
+    if (found == m_Pairs.end())
+        return false;
+    Count(i_Colliders, found->Key, -1);
+    m_Pairs.erase(found);
+    return true;
 }
 
 } // namespace Lumo::Engine::PhysicsInternal

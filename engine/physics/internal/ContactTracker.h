@@ -39,7 +39,13 @@ struct Notice
     // Collision enter: a contact point and the contact normal pointing toward A.
     glm::vec3 Point{0.0f};
     glm::vec3 NormalTowardA{0.0f};
+    // Trigger exit of a pair a sweep found passed through within the step (see TriggerSweep).
+    bool PassedThrough = false;
 };
+
+// A notice about the pair of two colliders, with the generations they have now.
+Notice PairNotice(NoticeKind i_Kind, std::uint32_t i_IdA, std::uint32_t i_IdB,
+                  const ProxyTable<ColliderProxy>& i_Colliders);
 
 class ContactTracker
 {
@@ -53,6 +59,13 @@ public:
                 std::vector<Notice>& o_Exits);
     // Records that a pair's enter notice went out, so that its exit will too.
     void MarkAnnounced(std::uint32_t i_IdA, std::uint32_t i_IdB);
+    // Whether the two colliders touched at the last update.
+    bool Holds(std::uint32_t i_IdA, std::uint32_t i_IdB) const;
+    // A trigger pair that touched between two updates: held from now until Release, so that
+    // removing either collider meanwhile announces its exit once its enter went out.
+    void Admit(std::uint32_t i_IdA, std::uint32_t i_IdB, const ProxyTable<ColliderProxy>& i_Colliders);
+    // Lets go of a pair; false when it was not held.
+    bool Release(std::uint32_t i_IdA, std::uint32_t i_IdB, const ProxyTable<ColliderProxy>& i_Colliders);
 
 private:
     struct Pair
@@ -71,6 +84,7 @@ private:
         const btPersistentManifold* Manifold = nullptr;
     };
 
+    std::vector<Pair>::const_iterator FindPair(std::uint32_t i_IdA, std::uint32_t i_IdB) const;
     static void Count(const ProxyTable<ColliderProxy>& i_Colliders, std::uint64_t i_Key, int i_Change);
 
     std::vector<Pair> m_Pairs; // sorted by key

@@ -819,7 +819,9 @@ void WorldCore::Step(float i_Seconds)
     std::vector<Notice> notices;
     notices.swap(m_Notices);
     notices.clear();
+    m_Sweep.Sweep(m_Bullet.World(), m_Bullet.Filter(), m_Bodies, m_Contacts);
     m_Contacts.Update(m_Bullet.Dispatcher(), m_Colliders, notices);
+    m_Sweep.Order(notices, m_Colliders, m_Contacts);
     std::vector<ObjectHandle> broken;
     for (JointProxy* joint : std::vector<JointProxy*>(m_Breakable))
     {
@@ -980,6 +982,8 @@ void WorldCore::PullBody(BodyProxy& io_Body)
             target.Rotation = io_Body.MoveTarget.Rotation;
         // Set every step: Bullet derives the kinematic velocity from the change.
         const btTransform objectWorld = ToBullet(target.Position, target.Rotation);
+        if (io_Body.Owner->SweepsTriggers())
+            m_Sweep.Plan(io_Body, body.getWorldTransform() * io_Body.CenterFrame.inverse(), objectWorld);
         body.setWorldTransform(objectWorld * io_Body.CenterFrame);
         io_Body.LastPose = target;
         UpdateTriggers(io_Body, objectWorld);
@@ -1057,6 +1061,9 @@ void WorldCore::Deliver(const std::vector<Notice>& i_Notices)
             // Announced before the handlers run, so an exit caused by one of them goes out too.
             m_Contacts.MarkAnnounced(notice.IdA, notice.IdB);
         }
+        // Not held any more: a collider left meanwhile, and its exit went out then.
+        if (notice.PassedThrough && !m_Contacts.Release(notice.IdA, notice.IdB, m_Colliders))
+            continue;
         DeliverSide(notice, true);
         DeliverSide(notice, false);
     }

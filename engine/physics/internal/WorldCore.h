@@ -18,6 +18,7 @@
 #include "engine/physics/internal/Proxies.h"
 #include "engine/physics/internal/ProxyTable.h"
 #include "engine/physics/internal/Queries.h"
+#include "engine/physics/internal/TriggerSweep.h"
 
 #include <array>
 #include <glm/vec3.hpp>
@@ -120,6 +121,7 @@ private:
     ProxyTable<BodyProxy> m_Bodies;
     ProxyTable<JointProxy> m_Joints;
     ContactTracker m_Contacts;
+    TriggerSweep m_Sweep;
     PoseWriter m_PoseWriter;
 
     std::vector<ColliderProxy*> m_PendingColliders;

@@ -4,6 +4,7 @@
 // project's tag and layer table, which every template load needs.
 
 #include "engine/assets/AssetDatabase.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/assets/TestComponents.h"
 
 #include <cstdlib>
@@ -33,10 +34,6 @@ class AssetFolder
 public:
     AssetFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumo-assets-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "Cannot create a temporary folder from " << pattern;
-        m_Path = pattern;
         Write("project/TagsAndLayers.json", TestTagsAndLayers);
         m_Database = std::make_unique<AssetDatabase>(m_Path);
         m_Database->SetLogsProblems(false);
@@ -47,8 +44,6 @@ public:
         if (AssetDatabase::Main() == m_Database.get())
             AssetDatabase::SetMain(nullptr);
         m_Database.reset();
-        std::error_code error;
-        std::filesystem::remove_all(m_Path, error);
     }
     AssetFolder(const AssetFolder&) = delete;
     AssetFolder& operator=(const AssetFolder&) = delete;
@@ -71,7 +66,8 @@ public:
     }
 
 private:
-    std::filesystem::path m_Path;
+    Lumo::Testing::TemporaryFolder m_Folder{"lumo-assets-test"};
+    const std::filesystem::path& m_Path = m_Folder.Path();
     std::unique_ptr<AssetDatabase> m_Database;
 };
 

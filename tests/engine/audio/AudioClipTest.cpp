@@ -4,6 +4,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/audio/WavFormat.h"
 #include "engine/core/Log.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <cstdlib>
@@ -128,19 +129,7 @@ TEST(WavFormatTest, RefusesBrokenAndUnsupportedFilesWithTheReason)
 class AudioClipFilesTest : public SilentAudioTest
 {
 protected:
-    AudioClipFilesTest()
-    {
-        RegisterAudioComponents();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumo-audio-clips-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a folder from " << pattern;
-        m_Root = pattern;
-    }
-    ~AudioClipFilesTest() override
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_Root, error);
-    }
+    AudioClipFilesTest() { RegisterAudioComponents(); }
 
     std::filesystem::path Write(const std::string& i_Path, const std::string& i_Bytes) const
     {
@@ -150,7 +139,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path m_Root;
+    const Lumo::Testing::TemporaryFolder m_Folder{"lumo-audio-clips"};
+    const std::filesystem::path& m_Root = m_Folder.Path();
 };
 
 TEST_F(AudioClipFilesTest, LoadsTheLengthWithoutADeviceAndNamesTheFileOnErrors)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <cstdlib>
@@ -242,7 +243,8 @@ TEST(AudioDeviceOpenTest, WithoutADeviceFallsBackToSilenceWithOneWarning)
 TEST(AudioDeviceMixerTest, PlaysStopsAndGrowsOnARealMixer)
 {
     AudioDevice::Close();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lumo-audio-mixer-test.wav";
+    const Lumo::Testing::TemporaryFolder folder("lumo-audio-mixer");
+    const std::filesystem::path file = folder / "mixer-test.wav";
     std::ofstream(file, std::ios::binary) << MakeWav({22050, 1, 16, 1, 22050});
     // Loaded while no device is open: the mixer decodes it at its first play.
     const AudioClipLoad early = AudioClip::Load(file);
@@ -277,7 +279,6 @@ TEST(AudioDeviceMixerTest, PlaysStopsAndGrowsOnARealMixer)
     AudioDevice::Pause(false);
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::IsPlaying(music));
-    std::filesystem::remove(file);
 }
 
 } // namespace

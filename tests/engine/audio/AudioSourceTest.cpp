@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <cstdlib>
@@ -195,9 +196,8 @@ TEST(AudioSourceClockTest, SoundsRunOnRealTimeAndIgnoreSlowMotion)
 TEST(AudioRegistrationTest, TemplatesNameSourcesAndTheirClips)
 {
     RegisterAudioComponents();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumo-audio-template-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root = pattern;
+    const Lumo::Testing::TemporaryFolder folder("lumo-audio-template");
+    const std::filesystem::path& root = folder.Path();
     std::filesystem::create_directories(root / "audio");
     std::filesystem::create_directories(root / "templates");
     std::filesystem::create_directories(root / "project");
@@ -240,7 +240,6 @@ TEST(AudioRegistrationTest, TemplatesNameSourcesAndTheirClips)
         AssetDatabase::SetMain(nullptr);
         AudioDevice::Close();
     }
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

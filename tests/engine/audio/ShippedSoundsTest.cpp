@@ -1,4 +1,5 @@
 #include "engine/audio/WavFormat.h"
+#include "tests/TemporaryFolder.h"
 #include "tools/sfxgen/SoundSet.h"
 
 #include <algorithm>
@@ -36,9 +37,8 @@ const std::filesystem::path k_Shipped = LUMO_SHIPPED_AUDIO;
 // `lumo_sfxgen assets/audio` after changing it.
 TEST(ShippedSoundsTest, TheCommittedFilesAreWhatTheGeneratorWrites)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumo-sfxgen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path fresh = pattern;
+    const Lumo::Testing::TemporaryFolder folder("lumo-sfxgen");
+    const std::filesystem::path& fresh = folder.Path();
     std::string error;
     ASSERT_TRUE(Tools::SfxGen::WriteSoundSet(fresh, error)) << error;
 
@@ -53,7 +53,6 @@ TEST(ShippedSoundsTest, TheCommittedFilesAreWhatTheGeneratorWrites)
     for (const std::string& name : generated)
         EXPECT_TRUE(ReadBytes(fresh / name) == ReadBytes(k_Shipped / name))
             << name << " differs from the generator's";
-    std::filesystem::remove_all(fresh);
 }
 
 TEST(ShippedSoundsTest, EverySoundIsSmallMonoSixteenBitAndTheMusicLoopsWithoutASeam)

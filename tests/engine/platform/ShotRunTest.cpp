@@ -1,10 +1,10 @@
 #include "app/sim/ShotRun.h"
 
-#include "app/sim/TemporaryFolder.h"
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/PngFile.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/platform/KeptGlDriver.h"
 
 #include <filesystem>
@@ -36,13 +36,12 @@ protected:
 
     ShotRunTest()
     {
-        std::string problem;
-        m_Folder.emplace(std::move(*TemporaryFolder::Create("lumo-shot-test", problem)));
+        m_Folder.emplace("lumo-shot-test");
         m_Options.AssetsFolder = RepositoryAssets();
         m_Options.Out = m_Folder->Path() / "level1.png";
     }
 
-    std::optional<TemporaryFolder> m_Folder;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Folder;
     ShotOptions m_Options;
 };
 

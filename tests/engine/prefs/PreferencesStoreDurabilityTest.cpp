@@ -1,6 +1,6 @@
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/prefs/LogCapture.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 #include <array>
 #include <cerrno>
@@ -16,6 +16,8 @@
 
 namespace Lumo::Engine::Tests
 {
+
+using ::Lumo::Testing::TemporaryFolder;
 namespace
 {
 // Enough sets that the kill lands in the middle of the stream, few enough to stay quick under ASan.
@@ -75,7 +77,7 @@ int ReadReports(int i_ReportPipe, int i_Wanted, int i_Last, int& io_Count)
 
 TEST(PreferencesStoreDurabilityTest, EverySetReportedDoneSurvivesSigkill)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const std::filesystem::path file = folder / PreferencesStore::FileName;
     int next = 0;
     // Each round kills a writer and the next one carries on in the file the killed one left.

@@ -1,8 +1,8 @@
 #include "engine/prefs/DamagedFileMover.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/prefs/FileBytes.h"
 #include "tests/engine/prefs/LogCapture.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -15,6 +15,8 @@
 
 namespace Lumo::Engine::Tests
 {
+
+using ::Lumo::Testing::TemporaryFolder;
 namespace
 {
 using ::testing::HasSubstr;
@@ -22,7 +24,7 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 // The bytes of a healthy store of a few pages, as the store leaves it when it closes.
-std::string HealthyStoreBytes(const TempFolder& i_Scratch)
+std::string HealthyStoreBytes(const TemporaryFolder& i_Scratch)
 {
     const std::filesystem::path folder = i_Scratch / "healthy";
     {
@@ -44,7 +46,7 @@ std::string RandomBytes(std::size_t i_Count)
 }
 
 // The bytes of a valid SQLite file built by other SQL than the store's.
-std::string DatabaseBytes(const TempFolder& i_Scratch, const char* i_Sql)
+std::string DatabaseBytes(const TemporaryFolder& i_Scratch, const char* i_Sql)
 {
     const std::filesystem::path file = i_Scratch / "other.db";
     std::filesystem::remove(file);
@@ -58,7 +60,7 @@ std::string DatabaseBytes(const TempFolder& i_Scratch, const char* i_Sql)
 struct DamageCase
 {
     const char* Name;
-    std::function<std::string(const TempFolder&)> Bytes;
+    std::function<std::string(const TemporaryFolder&)> Bytes;
 };
 
 std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& i_Folder)
@@ -74,20 +76,20 @@ std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& i_Fol
 TEST(PreferencesStoreRecoveryTest, ADamagedFileIsMovedAsideWhole)
 {
     const DamageCase cases[] = {
-        {"garbage bytes", [](const TempFolder&) { return RandomBytes(10000); }},
-        {"a text file", [](const TempFolder&) { return std::string("CoinCount=120\nSkinName=Red\n"); }},
+        {"garbage bytes", [](const TemporaryFolder&) { return RandomBytes(10000); }},
+        {"a text file", [](const TemporaryFolder&) { return std::string("CoinCount=120\nSkinName=Red\n"); }},
         {"a lone SQLite header",
-         [](const TempFolder& i_Scratch) { return HealthyStoreBytes(i_Scratch).substr(0, 60); }},
+         [](const TemporaryFolder& i_Scratch) { return HealthyStoreBytes(i_Scratch).substr(0, 60); }},
         {"a store cut after its first page",
-         [](const TempFolder& i_Scratch) { return HealthyStoreBytes(i_Scratch).substr(0, 4096); }},
+         [](const TemporaryFolder& i_Scratch) { return HealthyStoreBytes(i_Scratch).substr(0, 4096); }},
         {"a store cut in half",
-         [](const TempFolder& i_Scratch)
+         [](const TemporaryFolder& i_Scratch)
          {
              const std::string bytes = HealthyStoreBytes(i_Scratch);
              return bytes.substr(0, bytes.size() / 2);
          }},
         {"a store whose pages after the first are overwritten",
-         [](const TempFolder& i_Scratch)
+         [](const TemporaryFolder& i_Scratch)
          {
              std::string bytes = HealthyStoreBytes(i_Scratch);
              const std::string noise = RandomBytes(bytes.size());
@@ -95,21 +97,21 @@ TEST(PreferencesStoreRecoveryTest, ADamagedFileIsMovedAsideWhole)
              return bytes;
          }},
         {"a store with one page of zeros",
-         [](const TempFolder& i_Scratch)
+         [](const TemporaryFolder& i_Scratch)
          {
              std::string bytes = HealthyStoreBytes(i_Scratch);
              bytes.replace(2 * 4096, 4096, std::string(4096, '\0'));
              return bytes;
          }},
         {"another program's database",
-         [](const TempFolder& i_Scratch)
+         [](const TemporaryFolder& i_Scratch)
          {
              return DatabaseBytes(i_Scratch,
                                   "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores "
                                   "VALUES('a', 1)");
          }},
         {"a preferences table of another shape",
-         [](const TempFolder& i_Scratch)
+         [](const TemporaryFolder& i_Scratch)
          {
              return DatabaseBytes(i_Scratch,
                                   "CREATE TABLE prefs(name TEXT, kind TEXT, data); INSERT INTO prefs "
@@ -119,7 +121,7 @@ TEST(PreferencesStoreRecoveryTest, ADamagedFileIsMovedAsideWhole)
     for (const DamageCase& test : cases)
     {
         SCOPED_TRACE(test.Name);
-        const TempFolder folder;
+        const TemporaryFolder folder;
         const std::filesystem::path file = folder / PreferencesStore::FileName;
         const std::string original = test.Bytes(folder);
         std::filesystem::remove_all(folder / "healthy");
@@ -152,7 +154,7 @@ TEST(PreferencesStoreRecoveryTest, ADamagedFileIsMovedAsideWhole)
 
 TEST(PreferencesStoreRecoveryTest, AnEmptyFileIsANewStore)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const std::filesystem::path file = folder / PreferencesStore::FileName;
     WriteBytes(file, "");
     LogCapture log;
@@ -168,7 +170,7 @@ TEST(PreferencesStoreRecoveryTest, AnEmptyFileIsANewStore)
 
 TEST(PreferencesStoreRecoveryTest, RepeatedDamageKeepsEveryDamagedFile)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const std::filesystem::path file = folder / PreferencesStore::FileName;
     const LogCapture log;
     const std::vector<std::string> damaged = {"first damage", "second damage", "third damage"};
@@ -193,7 +195,7 @@ TEST(PreferencesStoreRecoveryTest, RepeatedDamageKeepsEveryDamagedFile)
 
 TEST(PreferencesStoreRecoveryTest, MovingAsideTakesTheSideFilesAlong)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const std::filesystem::path file = folder / "store.db";
     WriteBytes(file, "main");
     WriteBytes(folder / "store.db-wal", "log");

@@ -1,9 +1,9 @@
 #include "engine/prefs/PreferencesStore.h"
 
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/prefs/ExactValue.h"
 #include "tests/engine/prefs/FileBytes.h"
 #include "tests/engine/prefs/LogCapture.h"
-#include "tests/engine/prefs/TempFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,8 @@
 
 namespace Lumo::Engine::Tests
 {
+
+using ::Lumo::Testing::TemporaryFolder;
 namespace
 {
 using ::testing::HasSubstr;
@@ -32,7 +34,7 @@ protected:
     PreferencesStore Open() const { return PreferencesStore::OpenInFolder(m_Folder.Path()); }
     std::filesystem::path File() const { return m_Folder / PreferencesStore::FileName; }
 
-    TempFolder m_Folder;
+    TemporaryFolder m_Folder;
 };
 
 // Each getter answers the stored value when the type matches and its default otherwise.

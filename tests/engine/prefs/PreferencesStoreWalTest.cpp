@@ -1,5 +1,5 @@
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +10,8 @@
 
 namespace Lumo::Engine::Tests
 {
+
+using ::Lumo::Testing::TemporaryFolder;
 namespace
 {
 // SQLite's page size for a new file and the size of one page in the write-ahead log.
@@ -29,7 +31,7 @@ protected:
         return error ? 0 : size;
     }
 
-    TempFolder m_Folder;
+    TemporaryFolder m_Folder;
 };
 
 TEST_F(PreferencesStoreWalTest, SetsLeaveTheLogAloneUntilAQuietMoment)

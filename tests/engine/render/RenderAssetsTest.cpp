@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <cstdlib>
@@ -36,10 +37,6 @@ protected:
     {
         Log::SetEnabled(false);
         RegisterRenderComponents();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumo-render-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create a folder from " << pattern;
-        m_Root = pattern;
         Write("project/TagsAndLayers.json", R"({"Tags": ["Untagged", "MainCamera"], "Layers": ["Default"]})");
         std::ifstream cube(std::filesystem::path(LUMO_RENDER_TEST_DATA) / "cube.obj");
         std::ostringstream cubeText;
@@ -58,8 +55,6 @@ protected:
     {
         AssetDatabase::SetMain(nullptr);
         m_Assets.reset();
-        std::error_code error;
-        std::filesystem::remove_all(m_Root, error);
         Log::SetEnabled(true);
     }
 
@@ -78,7 +73,8 @@ protected:
         return texts;
     }
 
-    std::filesystem::path m_Root;
+    const Lumo::Testing::TemporaryFolder m_Folder{"lumo-render-assets"};
+    const std::filesystem::path& m_Root = m_Folder.Path();
     std::unique_ptr<AssetDatabase> m_Assets;
     Engine m_Engine;
     Scene& m_Scene = m_Engine.GetScene();

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "framework/core/Application.h"
 #include "game/data/GameDataTypes.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +48,7 @@ protected:
 
     AdsManager& Ads() { return *AdsManager::Instance(); }
 
-    Lumo::Engine::Tests::TempFolder m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder;
     std::optional<Lumo::Engine::AssetDatabase> m_Assets;
     Lumo::Engine::AssetDatabase* m_PreviousAssets;
     bool m_PreviousDevelopmentBuild = false;

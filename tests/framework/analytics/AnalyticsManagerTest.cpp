@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/Application.h"
 #include "framework/core/StorageManager.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
         m_Analytics->LevelCompleted();
     }
 
-    Lumo::Engine::Tests::TempFolder m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder;
     Lumo::Engine::PreferencesStore m_Store = Lumo::Engine::PreferencesStore::OpenInFolder(m_Folder.Path());
     Lumo::Engine::Engine m_Engine;
     Application::Session m_Session{m_Engine.GetScene(), &m_Store};

@@ -9,7 +9,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameConfigBase.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <memory>
 #include <optional>
@@ -73,7 +73,7 @@ private:
     }
 
     bool m_WasLogEnabled;
-    Lumo::Engine::Tests::TempFolder m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder;
     std::optional<Lumo::Engine::PreferencesStore> m_Store;
     std::unique_ptr<Lumo::Engine::Engine> m_Engine;
     std::unique_ptr<Application::Session> m_Session;

@@ -1,5 +1,6 @@
 #include "game/data/GameConfig.h"
 
+#include "framework/core/Application.h"
 #include "game/data/GameConfigDev.h"
 #include "game/data/GameDataTypes.h"
 #include "tests/engine/assets/AssetFolder.h"
@@ -14,12 +15,22 @@ namespace
 
 using ::testing::HasSubstr;
 
+// Runs as a development build whatever the build type, so that the debug switches answer.
 class GameConfigTest : public ::testing::Test
 {
 protected:
-    GameConfigTest() { RegisterGameDataTypes(); }
-    ~GameConfigTest() override { OrvaneSDKSlim::GameConfigBase::SetInstanceSource(nullptr); }
+    GameConfigTest()
+    {
+        RegisterGameDataTypes();
+        OrvaneSDKSlim::Application::SetDevelopmentBuild(true);
+    }
+    ~GameConfigTest() override
+    {
+        OrvaneSDKSlim::GameConfigBase::SetInstanceSource(nullptr);
+        OrvaneSDKSlim::Application::SetDevelopmentBuild(m_PreviousDevelopmentBuild);
+    }
 
+    const bool m_PreviousDevelopmentBuild = OrvaneSDKSlim::Application::IsDevelopmentBuild();
     Engine::Tests::AssetFolder m_Folder;
 };
 
@@ -71,7 +82,7 @@ TEST_F(GameConfigTest, EveryDataObjectLoadsFromTheRootFile)
     EXPECT_TRUE(config->AdsMediation.m_UseDummyAdsOnDevice);
     ASSERT_EQ(config->ResolutionsData.m_ResolutionDatas.size(), 1u);
     EXPECT_EQ(config->ResolutionsData.m_ResolutionDatas[0].ToString(), "Phone 1080, 1920, 440");
-    EXPECT_TRUE(config->Debug.DebugMode()) << "tests are a development build";
+    EXPECT_TRUE(config->Debug.DebugMode());
     EXPECT_TRUE(config->Debug.GodMode());
     EXPECT_EQ(config->Debug.LowFPSValues[1], 20);
     EXPECT_FLOAT_EQ(config->FadeData.Alpha, 0.8f);

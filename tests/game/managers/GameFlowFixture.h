@@ -7,7 +7,6 @@
 
 #include "app/sim/ScriptedShot.h"
 #include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "game/managers/GameManager.h"
 #include "game/objects/TargetBase.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -98,9 +98,8 @@ protected:
     {
         Engine::ComponentRegistry::Register<TestPlayer>("TestPlayer");
         Engine::ComponentRegistry::Register<TestNeutral>("TestNeutral");
-        std::string problem;
-        m_Assets.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-gameflow-assets", problem)));
-        m_Data.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-gameflow-data", problem)));
+        m_Assets.emplace("lumo-gameflow-assets");
+        m_Data.emplace("lumo-gameflow-data");
         Write("project/TagsAndLayers.json", ReadText(RepositoryAssets() / "project/TagsAndLayers.json"));
         std::string scene = ReadText(RepositoryAssets() / "scenes/main.json");
         // The game's own player gives way to the test player.
@@ -223,8 +222,8 @@ protected:
         return static_cast<std::size_t>(std::count(events.begin(), events.end(), i_Event));
     }
 
-    std::optional<App::Sim::TemporaryFolder> m_Assets;
-    std::optional<App::Sim::TemporaryFolder> m_Data;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Assets;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Data;
     std::unique_ptr<App::Sim::SimSession> m_Session;
     std::vector<App::Sim::SimTraceLine> m_Trace;
 

@@ -7,7 +7,7 @@
 #include "game/managers/Destroyer.h"
 #include "game/managers/GameManagerTypes.h"
 #include "game/managers/SimpleSpawner.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -92,7 +92,7 @@ TEST_F(LevelHelpersTest, ClearInRestartEmptiesItsNodeOnEveryGameReset)
 
 TEST(SimpleSpawnerTest, LaysOutCopiesInARowReplacingTheOldOnes)
 {
-    const Engine::Tests::TempFolder folder;
+    const Lumo::Testing::TemporaryFolder folder;
     std::filesystem::create_directories(folder / "templates");
     std::filesystem::create_directories(folder / "project");
     std::ofstream(folder / "project/TagsAndLayers.json")

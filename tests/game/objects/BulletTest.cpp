@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <glm/geometric.hpp>
@@ -8,6 +9,10 @@ namespace Lumo::Game::Testing
 namespace
 {
 
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::Not;
+using ::testing::StartsWith;
 using Type = CharacterBase::eTypeCharacter;
 
 class BulletTest : public CharacterTestScene
@@ -91,6 +96,102 @@ TEST_F(BulletTest, ACharacterHitCarriesTheHitPointAndTheHeadShot)
         EXPECT_NEAR(glm::distance(victim.LastHitDirection, glm::vec3(0.0f, 0.0f, 1.0f)), 0.0f, 1e-5f);
         victim.GetGameObject().SetActive(false);
     }
+}
+
+// Fast flights: the shipped 40 units per second carry a bullet 0.8 units in a 0.02 s step, more
+// than it overlaps a pane 0.3 deep (0.5) or the chord of a capsule it passes off-centre.
+class BulletFlightTest : public BulletTest
+{
+protected:
+    static constexpr float k_ShippedVelocity = 40.0f;
+
+    ~BulletFlightTest() override { Engine::Time::SetFixedDeltaTime(k_Frame); }
+
+    // Flies a bullet along +z from i_StartZ at the given offset. From -3.6, steps of 0.02 s place
+    // it at -0.4 and 0.4, on either side of a pane at the origin.
+    TestBullet& Fly(float i_Step, float i_OffsetX, float i_StartZ = -3.6f)
+    {
+        Engine::Time::SetFixedDeltaTime(i_Step);
+        TestBullet& bullet = SpawnBullet("Bullet", {i_OffsetX, 1.0f, i_StartZ}, glm::vec3(0.0f, 0.0f, 1.0f),
+                                         1, k_ShippedVelocity);
+        m_Engine.RunFrames(static_cast<int>(0.3f / i_Step), i_Step);
+        return bullet;
+    }
+
+    TestTarget& Pane(std::string i_Name, float i_Z)
+    {
+        return SpawnTarget(std::move(i_Name), {0.0f, 1.0f, i_Z}, 5, {1.0f, 1.0f, 0.3f});
+    }
+
+    // An enemy whose body is a capsule 0.3 in radius standing at the origin.
+    TestCharacter& CapsuleEnemy()
+    {
+        TestCharacter& enemy = SpawnCharacter("Enemy", glm::vec3(0.0f), 5);
+        enemy.Type = Type::Enemy;
+        Engine::GameObject& object = enemy.GetGameObject();
+        object.SetTag(std::string(TagName(eTags::Character)));
+        object.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+        auto& capsule = object.AddComponent<Engine::CapsuleCollider>();
+        capsule.SetRadius(0.3f);
+        capsule.SetHeight(2.0f);
+        capsule.SetCenter({0.0f, 1.0f, 0.0f});
+        return enemy;
+    }
+};
+
+struct FlightCase
+{
+    float Step;
+    float PaneOffset;  // 0.55 grazes the pane's edge
+    float EnemyOffset; // 0.35 passes the capsule's side
+};
+
+class BulletFlightCaseTest : public BulletFlightTest, public ::testing::WithParamInterface<FlightCase>
+{
+};
+
+TEST_P(BulletFlightCaseTest, AThinTargetHearsAFastBulletOnceAndBurstsIt)
+{
+    const FlightCase& c = GetParam();
+    Pane("Pane", 0.0f);
+    TestBullet& bullet = Fly(c.Step, c.PaneOffset);
+    EXPECT_THAT(m_Events.Lines, ElementsAre("target damage Pane 1 bullet=Bullet"));
+    EXPECT_FALSE(bullet.GetGameObject().ActiveSelf());
+    EXPECT_LT(bullet.GetTransform().Position().z, 0.5f);
+}
+
+TEST_P(BulletFlightCaseTest, AFastBulletHitsACharacterItPassesOffCentre)
+{
+    const FlightCase& c = GetParam();
+    TestCharacter& enemy = CapsuleEnemy();
+    TestBullet& bullet = Fly(c.Step, c.EnemyOffset);
+    EXPECT_EQ(enemy.Health(), 4);
+    EXPECT_FALSE(bullet.IsWork());
+    EXPECT_FALSE(bullet.GetGameObject().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BulletFlightCaseTest,
+                         ::testing::Values(FlightCase{0.02f, 0.0f, 0.0f}, FlightCase{0.015f, 0.0f, 0.0f},
+                                           FlightCase{0.005f, 0.0f, 0.0f}, FlightCase{0.02f, 0.55f, 0.35f},
+                                           FlightCase{0.015f, 0.55f, 0.35f},
+                                           FlightCase{0.005f, 0.55f, 0.35f}),
+                         [](const auto& i_Info)
+                         {
+                             return fmt::format("Step{}ms{}",
+                                                static_cast<int>(i_Info.param.Step * 1000.0f + 0.5f),
+                                                i_Info.param.PaneOffset == 0.0f ? "HeadOn" : "OffCentre");
+                         });
+
+// The step from z = -0.45 to 0.35 enters a character and a target behind it: the character, met
+// first though made last, stops the bullet, and the target never hears of it.
+TEST_F(BulletFlightTest, ABulletReachingTwoThingsInOneStepHitsTheNearerOnly)
+{
+    Pane("Far", 0.45f);
+    TestCharacter& enemy = CapsuleEnemy();
+    TestBullet& bullet = Fly(0.02f, 0.0f, -3.65f);
+    EXPECT_EQ(enemy.Health(), 4);
+    EXPECT_FALSE(bullet.IsWork());
+    EXPECT_THAT(m_Events.Lines, Each(Not(StartsWith("target"))));
 }
 
 TEST_F(BulletTest, TheGroundBurstsTheBulletOnItsSurface)

@@ -13,11 +13,12 @@ using ::testing::ElementsAre;
 class TargetBaseTest : public CharacterTestScene
 {
 protected:
-    // A bullet that starts 3 units in front of the target and flies into it along +z.
+    // A bullet that starts 3 units in front of the target and flies into it along +z at the shipped
+    // speed.
     TestBullet& Fire(const std::string& i_Name, TestTarget& i_Target, int i_Damage = 1)
     {
         const glm::vec3 start = i_Target.GetTransform().Position() - glm::vec3(0.0f, 0.0f, 3.0f);
-        return SpawnBullet(i_Name, start, glm::vec3(0.0f, 0.0f, 1.0f), i_Damage, 20.0f);
+        return SpawnBullet(i_Name, start, glm::vec3(0.0f, 0.0f, 1.0f), i_Damage, 40.0f);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +57,7 @@ protected:
     CharacterSideMaterialTest()
     {
         std::string problem;
-        m_Folder.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-side-colours", problem)));
+        m_Folder.emplace("lumo-side-colours");
         const std::filesystem::path level = m_Folder->Path() / "SideColours.json";
         std::ofstream(level, std::ios::binary) << Level;
         std::filesystem::create_directories(m_Folder->Path() / "data");
@@ -106,7 +106,7 @@ protected:
     static const Data::MaterialData& Materials() { return Data::GameConfigDev::Instance()->MaterialData; }
     static Data::GraphicData& Graphics() { return Data::GameConfig::Instance()->GraphicData; }
 
-    std::optional<App::Sim::TemporaryFolder> m_Folder;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Folder;
     std::unique_ptr<App::Sim::SimSession> m_Session;
 };
 

@@ -1,5 +1,4 @@
 #include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
@@ -15,6 +14,7 @@
 #include "game/managers/LevelSpawner.h"
 #include "game/ui/CanvasFade.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/input/InputTestScene.h"
 
 #include <filesystem>
@@ -48,7 +48,7 @@ protected:
     {
         Engine::Screen::SetSize(i_Width, i_Height);
         std::string problem;
-        m_Data.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-interface-data", problem)));
+        m_Data.emplace("lumo-interface-data");
         App::Sim::SimSetup setup;
         setup.AssetsFolder = RepositoryAssets();
         setup.DataFolder = m_Data->Path();
@@ -104,7 +104,7 @@ protected:
         return Object(i_Path).GetComponent<Engine::RectTransform>()->ScreenBounds();
     }
 
-    std::optional<App::Sim::TemporaryFolder> m_Data;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Data;
     std::unique_ptr<App::Sim::SimSession> m_Session;
     std::vector<std::string> m_Story;
 };

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Sprite.h"
+#include "tests/TemporaryFolder.h"
 #include "tools/spritegen/SpriteGenerator.h"
 
 #include <filesystem>
@@ -36,23 +37,14 @@ const GenerationResult& RepositorySprites()
 class SpritegenOutput : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("lumo-spritegen-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Folder);
-        std::filesystem::create_directories(m_Folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Folder); }
-
     void WriteSource(const std::string& i_Name, const std::string& i_Text)
     {
         std::filesystem::create_directories(m_Folder / "source");
         std::ofstream(m_Folder / "source" / i_Name) << i_Text;
     }
 
-    std::filesystem::path m_Folder;
+    const Lumo::Testing::TemporaryFolder m_Scratch{"lumo-spritegen"};
+    const std::filesystem::path& m_Folder = m_Scratch.Path();
 };
 
 TEST_F(SpritegenOutput, CommittedSpritesEqualAFreshGeneration)

@@ -1,6 +1,6 @@
 #include "engine/platform/desktop/ScreenshotFile.h"
 
-#include "app/sim/TemporaryFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,11 +20,7 @@ namespace fs = std::filesystem;
 class ScreenshotFileTest : public ::testing::Test
 {
 protected:
-    ScreenshotFileTest()
-    {
-        std::string problem;
-        m_Folder.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-screenshot", problem)));
-    }
+    ScreenshotFileTest() { m_Folder.emplace("lumo-screenshot"); }
 
     static std::string ReadText(const fs::path& i_File)
     {
@@ -32,7 +28,7 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    std::optional<App::Sim::TemporaryFolder> m_Folder;
+    std::optional<Lumo::Testing::TemporaryFolder> m_Folder;
     // Three by two: red, green, blue over white, black, half-transparent grey.
     const RgbaImage m_Picture{3, 2, {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
                                      255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128}};

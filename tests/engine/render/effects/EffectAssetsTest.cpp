@@ -7,6 +7,7 @@
 #include "engine/render/effects/EffectRegistration.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -176,9 +177,8 @@ TEST_F(EffectAssetsTest, TheGamesEffectTemplatesLoadAndEmit)
 TEST_F(EffectAssetsTest, TheEffectTemplatesPassTheAssetCheckOfTheGame)
 {
     // The check `lumo validate` runs, over a folder with the tags and layers and the effects only.
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumo-effect-assets-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root(pattern);
+    const Lumo::Testing::TemporaryFolder folder("lumo-effect-assets");
+    const std::filesystem::path& root = folder.Path();
     const std::filesystem::path source(LUMO_EFFECT_ASSETS);
     std::filesystem::create_directories(root / "templates");
     std::filesystem::create_directories(root / "project");
@@ -188,8 +188,6 @@ TEST_F(EffectAssetsTest, TheEffectTemplatesPassTheAssetCheckOfTheGame)
     Log::SetEnabled(false);
     const AssetValidation validation = ValidateAssets(root);
     Log::SetEnabled(true);
-    std::error_code error;
-    std::filesystem::remove_all(root, error);
     EXPECT_THAT(Texts(validation.Problems), IsEmpty());
     EXPECT_EQ(validation.Checked, 7u) << "six effects and the tags and layers";
 }

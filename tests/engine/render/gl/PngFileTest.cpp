@@ -1,6 +1,7 @@
 #include "engine/render/gl/PngFile.h"
 
-#include <fmt/format.h>
+#include "tests/TemporaryFolder.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -12,19 +13,8 @@ namespace
 class PngFileTest : public ::testing::Test
 {
 protected:
-    PngFileTest()
-        : m_Folder(std::filesystem::temp_directory_path() /
-                   fmt::format("lumo-png-test-{}", ::testing::UnitTest::GetInstance()->random_seed()))
-    {
-        std::filesystem::create_directories(m_Folder);
-    }
-    ~PngFileTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
-    }
-
-    std::filesystem::path m_Folder;
+    const Lumo::Testing::TemporaryFolder m_Scratch{"lumo-png-test"};
+    const std::filesystem::path& m_Folder = m_Scratch.Path();
 };
 
 TEST_F(PngFileTest, WritesAndReadsBackEveryByteRowsFromTheTop)

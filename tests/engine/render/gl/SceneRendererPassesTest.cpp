@@ -4,6 +4,7 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/AlphaBitmap.h"
 #include "engine/ui/DrawList.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/render/gl/GlTestFixture.h"
 
 #include <fmt/format.h>
@@ -206,23 +207,16 @@ class SceneRendererImageTest : public SceneRendererPassesTest
 {
 protected:
     SceneRendererImageTest()
-        : m_Assets(std::filesystem::temp_directory_path() /
-                   fmt::format("lumo-gl-ui-test-{}", ::testing::UnitTest::GetInstance()->random_seed()))
     {
-        std::filesystem::create_directories(m_Assets);
         // Two rows: red on top, blue below.
         RgbaImage image{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}};
         std::string problem;
         EXPECT_TRUE(PngFile::Write(m_Assets / "stripes.png", image, problem)) << problem;
     }
-    ~SceneRendererImageTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Assets, ignored);
-    }
     std::filesystem::path AssetsRoot() const override { return m_Assets; }
 
-    std::filesystem::path m_Assets;
+    const Lumo::Testing::TemporaryFolder m_Scratch{"lumo-gl-ui-test"};
+    const std::filesystem::path& m_Assets = m_Scratch.Path();
 };
 
 TEST_F(SceneRendererImageTest, InterfaceImagesReadFromTheirTopRow)

@@ -2,6 +2,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/PngFile.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/engine/render/gl/GlTestFixture.h"
 
 #include <algorithm>
@@ -140,8 +141,6 @@ class SceneRendererTextureTest : public SceneRendererTest
 {
 protected:
     SceneRendererTextureTest()
-        : m_Assets(std::filesystem::temp_directory_path() /
-                   fmt::format("lumo-gl-test-{}", ::testing::UnitTest::GetInstance()->random_seed()))
     {
         std::filesystem::create_directories(m_Assets / "textures");
         // 8x8: red top-left, green top-right, blue bottom-left, white bottom-right.
@@ -161,14 +160,10 @@ protected:
         std::string problem;
         EXPECT_TRUE(PngFile::Write(m_Assets / "textures/quadrants.png", image, problem)) << problem;
     }
-    ~SceneRendererTextureTest() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Assets, ignored);
-    }
     std::filesystem::path AssetsRoot() const override { return m_Assets; }
 
-    std::filesystem::path m_Assets;
+    const Lumo::Testing::TemporaryFolder m_Scratch{"lumo-gl-test"};
+    const std::filesystem::path& m_Assets = m_Scratch.Path();
 };
 
 TEST_F(SceneRendererTextureTest, ImagesKeepTheirOrientationAndFollowOffsetAndScale)
