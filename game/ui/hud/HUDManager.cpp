@@ -175,18 +175,21 @@ void HUDManager::inputUp([[maybe_unused]] const Lumo::Engine::PointerEventData& 
     setJoystickVisible(false);
 }
 
+const MenuVariablesEditor& HUDManager::menuSettings()
+{
+    static const MenuVariablesEditor s_Defaults;
+    const GameConfigBase* const config = GameConfigBase::Instance();
+    return config != nullptr ? config->Menus : s_Defaults;
+}
+
 void HUDManager::Open(const bool i_Animate)
 {
-    const GameConfigBase* const config = GameConfigBase::Instance();
-    const MenuVariablesEditor menus = config != nullptr ? config->Menus : MenuVariablesEditor{};
-    fade(1.0f, i_Animate ? menus.ScreenFadeInDuration : 0.0f);
+    fade(1.0f, i_Animate ? menuSettings().ScreenFadeInDuration : 0.0f);
 }
 
 void HUDManager::Close(const bool i_Animate)
 {
-    const GameConfigBase* const config = GameConfigBase::Instance();
-    const MenuVariablesEditor menus = config != nullptr ? config->Menus : MenuVariablesEditor{};
-    fade(0.0f, i_Animate ? menus.ScreenFadeOutDuration : 0.0f);
+    fade(0.0f, i_Animate ? menuSettings().ScreenFadeOutDuration : 0.0f);
 }
 
 void HUDManager::fade(const float i_Alpha, const float i_Duration)

@@ -24,6 +24,7 @@ namespace OrvaneSDKSlim
 
 class ExtendedButton;
 struct InputVariablesEditor;
+struct MenuVariablesEditor;
 class ProgressBar;
 
 class HUDManager : public Singleton<HUDManager>
@@ -50,6 +51,7 @@ protected:
 
 private:
     static const InputVariablesEditor& inputSettings();
+    static const MenuVariablesEditor& menuSettings();
     static bool isJoystickShown();
     void findReferences();
     void fade(float i_Alpha, float i_Duration);
