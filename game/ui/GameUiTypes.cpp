@@ -8,6 +8,7 @@
 #include "game/ui/DynamicCanvasScaler.h"
 #include "game/ui/UTUDLocalizationSettings.h"
 #include "game/ui/hud/Game.h"
+#include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HoursMinutesTime.h"
 #include "game/ui/hud/LevelText.h"
 #include "game/ui/hud/ProgressBar.h"
@@ -25,6 +26,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<CanvasFade>("CanvasFade");
     ComponentRegistry::Register<DynamicCanvasScaler>("DynamicCanvasScaler");
     ComponentRegistry::Register<Game>("Game");
+    ComponentRegistry::Register<OrvaneSDKSlim::HUDManager>("HUDManager");
     ComponentRegistry::Register<Top>("Top");
     ComponentRegistry::Register<Tutorial>("Tutorial");
     ComponentRegistry::Register<LevelText>("LevelText");

@@ -1,7 +1,6 @@
 #include "framework/ui/menus/MenuManager.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/GameManagerBase.h"
 #include "framework/ui/menus/MenuScreensRefs.h"
 #include "tests/framework/ui/menus/MenuTestScene.h"
 
@@ -107,13 +106,6 @@ TEST_F(MenuManagerTest, AResetForgetsOpenScreensAndGivesEachItsResetLook)
     EXPECT_FALSE(Manager().GetMenuScreen<FailScreen>()->GetGameObject().ActiveSelf())
         << "HideOnReset true hides it";
     EXPECT_TRUE(Object("Screens/Win Again").ActiveSelf()) << "an unregistered screen is not reset";
-}
-
-TEST_F(MenuManagerTest, TheGameResetEventResetsTheManagerBeforeTheScreensReact)
-{
-    Manager().OpenMenuScreen("FailScreen");
-    OrvaneSDKSlim::GameManagerV1::GameManagerBase::OnGameReset.Invoke();
-    EXPECT_TRUE(Manager().OpenedScreens.empty());
 }
 
 } // namespace

@@ -113,6 +113,15 @@ TEST_F(MenuScreenBaseV2Test, StartingTakesTheRestartState)
     EXPECT_TRUE(Opened());
 }
 
+TEST_F(MenuScreenBaseV2Test, OnAGameResetTheManagerForgetsBeforeTheScreensReopen)
+{
+    Make(R"(, "m_ShowEvents": ["Restart"])");
+    GameManagerBase::OnGameReset.Invoke();
+    EXPECT_EQ(Manager().OpenedScreens, std::vector<std::string>{"Screen"});
+    EXPECT_FALSE(IsActive("Screens/Screen")) << "the manager's reset hid the screen's own object first";
+    EXPECT_TRUE(RootShown());
+}
+
 TEST_F(MenuScreenBaseV2Test, GameOverWaitsForTheLongestHideWhileRestartHidesAtOnce)
 {
     WinScreen& screen = Make(R"(, "HideOnReset": false, "m_IsUseAnimationOpen": true,

@@ -1,9 +1,8 @@
 #pragma once
-// A running engine with tweens and a framework session, where a test lays out its screens in a
-// small JSON template of its own (registry, screens, roots and elements) and instantiates it.
-// Records every finished open and close the manager announces, as "open NAME" / "close NAME".
+// A running engine with tweens, a framework session and an assets folder, where a test lays out
+// its screens in a small JSON template of its own (registry, screens, roots and elements) and instantiates
+// it. Records every finished open and close the manager announces, as "open NAME" / "close NAME".
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
@@ -15,11 +14,9 @@
 #include "framework/ui/menus/MenuManagerBase.h"
 #include "framework/ui/menus/MenuScreenBaseV2.h"
 #include "framework/ui/menus/MenuTypes.h"
-#include "tests/RepositoryAssets.h"
+#include "tests/engine/assets/AssetFolder.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -75,16 +72,9 @@ protected:
     // Instantiates a template given as JSON text and answers its root.
     Engine::GameObject& Build(std::string_view i_Json)
     {
-        const std::filesystem::path file = m_Scene.Folder() / "templates/Menus.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::filesystem::create_directories(m_Scene.Folder() / "project");
-        std::filesystem::copy_file(Testing::RepositoryAssets() / "project/TagsAndLayers.json",
-                                   m_Scene.Folder() / "project/TagsAndLayers.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::ofstream(file, std::ios::binary) << i_Json;
-        Engine::AssetDatabase assets(m_Scene.Folder());
-        const std::shared_ptr<Engine::Template> loaded = assets.LoadTemplate("templates/Menus.json");
-        EXPECT_NE(loaded, nullptr);
+        const std::string path = "templates/Menus" + std::to_string(++m_Builds) + ".json";
+        m_Assets.Write(path, i_Json);
+        const std::shared_ptr<Engine::Template> loaded = m_Assets.Assets().LoadTemplate(path);
         Engine::GameObject* const root = loaded != nullptr ? Engine::Instantiate(*loaded, Scene()) : nullptr;
         if (root == nullptr)
             throw std::runtime_error("the test's template does not load");
@@ -120,10 +110,12 @@ protected:
     void Seconds(float i_Seconds) { Frames(static_cast<int>(i_Seconds / k_Frame) + 1); }
 
     OrvaneSDKSlim::Tests::FrameworkTestScene m_Scene;
+    Engine::Tests::AssetFolder m_Assets;
     std::vector<std::string> Lines;
 
 private:
     Engine::Ref<Engine::GameObject> m_Root;
+    int m_Builds = 0;
 };
 
 } // namespace Lumo::Game::UI::Tests
