@@ -3,6 +3,7 @@
 #include "engine/platform/EngineSetup.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
+#include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/ui/buttons/ButtonTypes.h"
 #include "framework/ui/menus/MenuTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkCoreTypes();
     OrvaneSDKSlim::RegisterFrameworkAdsTypes();
     OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();
+    OrvaneSDKSlim::RegisterFrameworkAudioTypes();
     OrvaneSDKSlim::RegisterFrameworkButtonTypes();
     OrvaneSDKSlim::RegisterFrameworkMenuTypes();
     Data::RegisterGameDataTypes();

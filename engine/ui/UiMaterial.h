@@ -2,8 +2,8 @@
 // A material for interface graphics: named float properties that graphics sharing it follow. The
 // draw list reads "_Desaturate" (0..1, the greyed-out look) from a graphic's material on top of the
 // graphic's own desaturation, so a button can grey out every image that shares its material by
-// writing one value. Designers author one as a configuration record; code gives each button its
-// own copy so buttons grey out independently.
+// writing one value. Designers author one as a configuration record under uimaterials/; code
+// gives each button its own copy so buttons grey out independently.
 
 #include <map>
 #include <string>

@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMaterial.h"
 #include "engine/ui/WorldText.h"
 
 namespace Lumo::Engine
@@ -29,6 +30,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<VerticalLayout>("VerticalLayout");
     ComponentRegistry::Register<Button>("Button");
     AssetKinds::Register<Sprite>("sprites/");
+    AssetKinds::Register<UiMaterial>("uimaterials/");
     ComponentRegistry::Register<WorldText>("WorldText");
 }
 

@@ -2,11 +2,18 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
+#include "engine/ui/OperationRegistry.h"
 #include "game/ui/CanvasFade.h"
 #include "game/ui/Crosshair.h"
 #include "game/ui/CrosshairAimDrag.h"
 #include "game/ui/DynamicCanvasScaler.h"
 #include "game/ui/UTUDLocalizationSettings.h"
+#include "game/ui/buttons/ButtonMusic.h"
+#include "game/ui/buttons/ButtonNextLevel.h"
+#include "game/ui/buttons/ButtonOnOff.h"
+#include "game/ui/buttons/ButtonPlay.h"
+#include "game/ui/buttons/ButtonRestart.h"
+#include "game/ui/buttons/ButtonSound.h"
 #include "game/ui/hud/Game.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HoursMinutesTime.h"
@@ -14,9 +21,33 @@
 #include "game/ui/hud/ProgressBar.h"
 #include "game/ui/hud/Top.h"
 #include "game/ui/hud/Tutorial.h"
+#include "game/ui/minimap/MiniMap.h"
+#include "game/ui/minimap/MiniMapLevelIcon.h"
 
 namespace Lumo::Game::UI
 {
+
+namespace
+{
+
+template <typename T, void (T::*Down)()> void registerButton(const char* i_Name)
+{
+    Engine::ComponentRegistry::Register<T>(i_Name);
+    Engine::OperationRegistry::Register<Down>(i_Name, "Down");
+}
+
+void registerButtons()
+{
+    registerButton<ButtonBase, &ButtonBase::Down>("ButtonBase");
+    registerButton<ButtonMusic, &ButtonMusic::Down>("ButtonMusic");
+    registerButton<ButtonSound, &ButtonSound::Down>("ButtonSound");
+    registerButton<ButtonOnOff, &ButtonOnOff::Down>("ButtonOnOff");
+    registerButton<ButtonRestart, &ButtonRestart::Down>("ButtonRestart");
+    registerButton<ButtonNextLevel, &ButtonNextLevel::Down>("ButtonNextLevel");
+    Engine::ComponentRegistry::Register<ButtonPlay>("ButtonPlay");
+}
+
+} // namespace
 
 void RegisterGameUiTypes()
 {
@@ -33,6 +64,9 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<HoursMinutesTime>("HoursMinutesTime");
     ComponentRegistry::Register<OrvaneSDKSlim::ProgressBar>("ProgressBar");
     Engine::ConfigAsset<UTUDLocalizationSettings>::Register();
+    registerButtons();
+    ComponentRegistry::Register<MiniMap>("MiniMap");
+    ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
 }
 
 } // namespace Lumo::Game::UI

@@ -5,6 +5,9 @@
 #include "framework/ui/buttons/ExtendedButtonModuleBehaviour.h"
 #include "framework/ui/buttons/ExtendedButton_FadeAnim.h"
 #include "framework/ui/buttons/ExtendedButton_RV.h"
+#include "framework/ui/buttons/ImageToggle.h"
+#include "framework/ui/buttons/ToggleButton.h"
+#include "framework/ui/buttons/ToggleButton2.h"
 
 namespace OrvaneSDKSlim
 {
@@ -16,6 +19,9 @@ void RegisterFrameworkButtonTypes()
     ComponentRegistry::Register<ExtendedButton_FadeAnim>("ExtendedButton_FadeAnim");
     ComponentRegistry::Register<ExtendedButton_RV>("ExtendedButton_RV");
     ComponentRegistry::Register<ExtendedButtonModuleBehaviour>("ExtendedButtonModuleBehaviour");
+    ComponentRegistry::Register<ImageToggle>("ImageToggle");
+    ComponentRegistry::Register<ToggleButton>("ToggleButton");
+    ComponentRegistry::Register<ToggleButton2>("ToggleButton2");
 }
 
 } // namespace OrvaneSDKSlim

@@ -3,6 +3,8 @@
 #include "engine/assets/Reflector.h"
 #include "framework/ads/AdsManager.h"
 
+#include <utility>
+
 namespace OrvaneSDKSlim
 {
 
@@ -59,10 +61,26 @@ void ExtendedButton_RV::OnFadeAnimDelayCallback()
 void ExtendedButton_RV::onTap()
 {
     AdsManager* const ads = AdsManager::Instance();
+    // The video may close after the button has gone (its screen was closed and destroyed): the
+    // screen's callbacks still run then, so a watched reward is never lost.
+    const Lumo::Engine::Ref<ExtendedButton_RV> self(this);
+    auto onSuccess = [self, callback = m_OnCloseWithSuccess]
+    {
+        if (ExtendedButton_RV* const button = self.Get())
+            button->onVideoSuccess();
+        else if (callback)
+            callback();
+    };
+    auto onFail = [self, callback = m_OnCloseWithFail]
+    {
+        if (ExtendedButton_RV* const button = self.Get())
+            button->onVideoFail();
+        else if (callback)
+            callback();
+    };
     const eRewardVideoCallResult result =
-        ads != nullptr
-            ? ads->ShowRewardVideo([this] { onVideoSuccess(); }, [this] { onVideoFail(); }, m_PlacementId)
-            : eRewardVideoCallResult::AdsMediationNotInitialized;
+        ads != nullptr ? ads->ShowRewardVideo(std::move(onSuccess), std::move(onFail), m_PlacementId)
+                       : eRewardVideoCallResult::AdsMediationNotInitialized;
     m_IsShowingAd = result == eRewardVideoCallResult::Success;
     if (m_OnCallResult)
         m_OnCallResult(result);

@@ -146,6 +146,15 @@ TEST_F(ExtendedButtonRVTest, WithoutDisableAfterAdShownTheButtonWaitsForTheNextA
     EXPECT_TRUE(m_Button.Interactable());
 }
 
+TEST_F(ExtendedButtonRVTest, AVideoThatClosesAfterTheButtonHasGoneStillPaysTheReward)
+{
+    SetupButton();
+    Tap();
+    m_Scene.Scene().DestroyImmediate(m_Button.GetGameObject());
+    m_Scene.RunFrames(1);
+    EXPECT_EQ(m_Log, std::vector<std::string>{"success"});
+}
+
 TEST_F(ExtendedButtonRVTest, ARefusedTapReportsTheRefusalAndLeavesTheButtonOff)
 {
     SetupButton();

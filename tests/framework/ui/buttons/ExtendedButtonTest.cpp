@@ -45,7 +45,7 @@ protected:
         m_Button.SetColors(colors);
         auto material = std::make_shared<UiMaterial>();
         material->SetFloat(UiMaterial::k_Desaturate, 0.0f);
-        m_Button.MaterialOverride = Lumo::Engine::AssetRef<UiMaterial>("materials/ui/Button.json", material);
+        m_Button.MaterialOverride = Lumo::Engine::AssetRef<UiMaterial>("uimaterials/Button.json", material);
         m_Button.m_OriginalImage = &m_Main;
         m_Button.m_Images = {&m_Main, &m_Icon};
         m_Button.m_ImagesOriginalColors = {k_Resting, k_Resting};

@@ -1,0 +1,116 @@
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MusicSource.h"
+#include "engine/platform/EngineSetup.h"
+#include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/core/Managers.h"
+#include "framework/core/StorageManager.h"
+#include "tests/RepositoryAssets.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/framework/core/FrameworkTestScene.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace OrvaneSDKSlim::Tests
+{
+namespace
+{
+
+// The sound manager over the shipped clips, on a silent device whose clock stands still (so a
+// started sound keeps playing).
+class SoundManagerTest : public Lumo::Engine::Tests::SilentAudioTest
+{
+protected:
+    SoundManagerTest() : m_PreviousAssets(Lumo::Engine::AssetDatabase::Main())
+    {
+        Lumo::Engine::RegisterEngineTypes();
+        m_Assets.SetLogsProblems(false);
+        Lumo::Engine::AssetDatabase::SetMain(&m_Assets);
+    }
+    ~SoundManagerTest() override { Lumo::Engine::AssetDatabase::SetMain(m_PreviousAssets); }
+
+    StorageManager& Storage() { return *StorageManager::Instance(); }
+    SoundManager& Sound() { return *SoundManager::Instance(); }
+
+    Lumo::Engine::AssetDatabase* m_PreviousAssets;
+    Lumo::Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
+    FrameworkTestScene m_Scene;
+};
+
+TEST_F(SoundManagerTest, TheClickPlaysTheShippedClipUnlessEffectsAreMuted)
+{
+    Lumo::Engine::AudioSource& source = *Sound().SFXUIAudioSource;
+    EXPECT_EQ(Sound().UIClickSFX.Path(), "audio/ButtonClick.wav");
+    Sound().PlayUIClickSound();
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+
+    Sound().ToggleSFXMute();
+    EXPECT_TRUE(Storage().IsSFXMuted());
+    EXPECT_TRUE(source.IsMuted());
+    EXPECT_TRUE(Sound().SFXGameAudioSource->IsMuted());
+    Sound().PlayUIClickSound();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(Sound().MusicSource->IsMuted()); // music is unaffected
+}
+
+TEST_F(SoundManagerTest, MusicFollowsItsStoredMuteAtOnce)
+{
+    Storage().SetIsMusicMuted(true); // stored before the manager wakes
+    Lumo::Engine::MusicSource& music = *Sound().MusicSource;
+    EXPECT_TRUE(music.IsMuted());
+    Sound().PlayMusic();
+    EXPECT_EQ(music.Clip().Path(), "audio/MusicLoop.wav");
+    EXPECT_TRUE(music.IsPlaying()); // running unheard, so unmuting resumes it in place
+
+    Sound().ToggleMusicMute();
+    EXPECT_FALSE(Storage().IsMusicMuted());
+    EXPECT_FALSE(music.IsMuted());
+    Sound().SetMusicMute(true);
+    EXPECT_TRUE(music.IsMuted());
+    EXPECT_FALSE(Storage().IsSFXMuted());
+}
+
+TEST(HapticManagerTest, APatternPlaysOnlyWithTheRegistrySwitchAndTheVibrationSettingOn)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Registry;
+        bool HapticEnabled;
+        bool VibrationOn;
+        bool Plays;
+    };
+    const Case cases[] = {
+        {"all on", true, true, true, true},
+        {"no registry", false, true, true, false},
+        {"registry switch off", true, false, true, false},
+        {"vibration setting off", true, true, false, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        FrameworkTestScene scene;
+        if (test.Registry)
+            Managers::Instance()->IsHapticEnabled = test.HapticEnabled;
+        StorageManager::Instance()->SetIsVibrationOn(test.VibrationOn);
+        std::vector<HapticTypes> played;
+        HapticManager::HapticListeners.Add(&played,
+                                           [&](HapticTypes i_Type, bool i_Regular, bool i_Legacy)
+                                           {
+                                               EXPECT_FALSE(i_Regular);
+                                               EXPECT_TRUE(i_Legacy);
+                                               played.push_back(i_Type);
+                                           });
+        EXPECT_EQ(HapticManager::Haptic(HapticTypes::Success, false, true), test.Plays);
+        HapticManager::HapticListeners.RemoveAll(&played);
+        EXPECT_EQ(played,
+                  test.Plays ? std::vector<HapticTypes>{HapticTypes::Success} : std::vector<HapticTypes>{});
+    }
+}
+
+} // namespace
+} // namespace OrvaneSDKSlim::Tests
