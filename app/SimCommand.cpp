@@ -66,6 +66,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.Bot = options.Bot;
         setup.Seed = options.Seed;
         setup.FrameTime = options.FrameTime;
+        setup.DataFolder = options.DataFolder;
         const Sim::SimLevelRunResult levels = Sim::RunLevels(setup);
         for (const Sim::SimLevelResult& level : levels.Levels)
             fmt::print("{}\n",
