@@ -128,8 +128,7 @@ void SimAimBot::Step(const Engine::Scene& i_Scene)
     const Engine::Camera* const camera = Engine::Camera::Main(i_Scene, m_Camera);
     const std::optional<glm::vec2> target =
         camera != nullptr ? findTarget(i_Scene, *camera) : std::optional<glm::vec2>{};
-    if (const OrvaneSDKSlim::StorageManager* const storage = OrvaneSDKSlim::StorageManager::Instance();
-        storage != nullptr && storage->IsFireToggle())
+    if (OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen())
     {
         stepToggle(i_Scene, camera, target);
         return;

@@ -205,6 +205,16 @@ void StorageManagerBase::SetIsReducedMotion(bool i_Value)
     SetAnnouncedFlag(Keys::IsReducedMotion, i_Value, OnReducedMotionChanged);
 }
 
+bool StorageManagerBase::IsFireToggleChosen()
+{
+    return !IsInstanceNull() && Instance()->IsFireToggle();
+}
+
+bool StorageManagerBase::IsReducedMotionChosen()
+{
+    return !IsInstanceNull() && Instance()->IsReducedMotion();
+}
+
 bool StorageManagerBase::RemovedAds() const
 {
     return PrefsBool::GetBool(Keys::RemovedAds, false);

@@ -67,6 +67,10 @@ public:
     // Reduced camera motion: gentler pose blends and no camera shake.
     bool IsReducedMotion() const;
     void SetIsReducedMotion(bool i_Value);
+    // The two choices as running components ask for them: off while there is no storage manager
+    // (asking never creates one, so a scene without storage keeps the defaults and stores nothing).
+    static bool IsFireToggleChosen();
+    static bool IsReducedMotionChosen();
     bool RemovedAds() const;
     void SetRemovedAds(bool i_Value);
     std::int32_t TotalVideosWatched() const;

@@ -281,8 +281,7 @@ void CameraRoot::Awake()
 
 void CameraRoot::Start()
 {
-    const OrvaneSDKSlim::StorageManager* const storage = OrvaneSDKSlim::StorageManager::Instance();
-    m_IsReducedMotion = storage != nullptr && storage->IsReducedMotion();
+    m_IsReducedMotion = OrvaneSDKSlim::StorageManagerBase::IsReducedMotionChosen();
     OrvaneSDKSlim::StorageManagerBase::OnReducedMotionChanged.Add(this,
                                                                   &CameraRoot::reducedMotionChangedCallback);
     GameManagerBase::OnLevelStarted.Add(this, &CameraRoot::levelStartedCallback);

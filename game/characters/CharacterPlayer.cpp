@@ -470,8 +470,7 @@ void CharacterPlayer::fireToggleChangedCallback(bool)
 UI::FireTouchRule::Situation CharacterPlayer::fireSituation() const
 {
     UI::FireTouchRule::Situation now;
-    const OrvaneSDKSlim::StorageManager* const storage = OrvaneSDKSlim::StorageManager::Instance();
-    now.IsToggle = storage != nullptr && storage->IsFireToggle();
+    now.IsToggle = OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen();
     now.IsFiring = IsFire();
     const GameManagerBase* const manager = GameManagerBase::Instance();
     now.MayStart =

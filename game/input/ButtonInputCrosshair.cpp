@@ -25,8 +25,7 @@ Data::ButtonInputCrosshairData CrosshairSettings()
 // Shown without a finger: by configuration, or because fire by toggling keeps firing at it.
 bool StaysShown()
 {
-    const OrvaneSDKSlim::StorageManager* const storage = OrvaneSDKSlim::StorageManager::Instance();
-    return CrosshairSettings().AlwaysVisiable || (storage != nullptr && storage->IsFireToggle());
+    return CrosshairSettings().AlwaysVisiable || OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen();
 }
 } // namespace
 
