@@ -17,7 +17,8 @@ const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR] [--assets "
     "DIR]\n"
-    "       lumo sim --levels A-B [--bot NAME] [--seed S] [--frame-time SECONDS] [--json] [--assets DIR]\n\n"
+    "       lumo sim --levels A-B [--bot NAME] [--seed S] [--frame-time SECONDS] [--json] [--data-dir DIR]\n"
+    "                [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -44,7 +45,8 @@ const std::string_view SimUsage =
     "                    change, death, stored-key write and script action: frame, game time, what\n"
     "  --json            the same lines (and the closing summary) as JSON, one object per line\n"
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
-    "                    removed afterwards, so a run never touches the player's save)\n"
+    "                    removed afterwards, so a run never touches the player's save); with --levels\n"
+    "                    every level boots over it, so settings stored there (IsFireToggle) apply\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
@@ -66,6 +68,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.Bot = options.Bot;
         setup.Seed = options.Seed;
         setup.FrameTime = options.FrameTime;
+        setup.DataFolder = options.DataFolder;
         const Sim::SimLevelRunResult levels = Sim::RunLevels(setup);
         for (const Sim::SimLevelResult& level : levels.Levels)
             fmt::print("{}\n",

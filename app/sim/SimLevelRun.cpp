@@ -99,12 +99,17 @@ bool playLevel(const SimLevelRunSetup& i_Setup, const std::int32_t i_Level, SimL
         o_Problem = fmt::format("there is no bot named '{}'.", i_Setup.Bot);
         return false;
     }
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", o_Problem);
-    if (!data)
-        return false;
+    std::optional<TemporaryFolder> temporary;
+    if (!i_Setup.DataFolder)
+    {
+        std::optional<TemporaryFolder> created = TemporaryFolder::Create("lumo-sim-levels", o_Problem);
+        if (!created)
+            return false;
+        temporary.emplace(std::move(*created));
+    }
     SimSetup setup;
     setup.AssetsFolder = i_Setup.AssetsFolder;
-    setup.DataFolder = data->Path();
+    setup.DataFolder = i_Setup.DataFolder ? *i_Setup.DataFolder : temporary->Path();
     setup.Level = i_Level;
     setup.LevelFile = i_Setup.LevelFile;
     setup.Seed = i_Setup.Seed;

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a range of levels one after the other with a bot, each from a fresh boot of the game (a
-// fresh preferences store, the same seed), and reports how each went. The level starts the way
-// the start screen starts it; from then on only the bot's pointer input plays.
+// fresh preferences store unless a data folder is given, the same seed), and reports how each went. The level
+// starts the way the start screen starts it; from then on only the bot's pointer input plays.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +20,9 @@ struct SimLevelRunSetup
     // Play this level template (from outside the assets folder too) as every level of the range.
     std::optional<std::filesystem::path> LevelFile;
     std::string Bot = "aim";
+    // Boot every level over the preferences store in this folder (the player's settings in it
+    // apply) instead of a fresh temporary one.
+    std::optional<std::filesystem::path> DataFolder;
     std::uint32_t Seed = 1;
     float FrameTime = 1.0f / 60.0f;
     // A level still open after this much game time ends as a timeout.
