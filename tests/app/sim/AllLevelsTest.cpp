@@ -1,7 +1,7 @@
 #include "app/sim/SimLevelRun.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "tests/RepositoryAssets.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -115,7 +115,7 @@ TEST(AllLevelsToggleTest, TheAimBotWinsWithFireByToggling)
     for (const std::int32_t number : {1, lastAuthored})
     {
         SCOPED_TRACE(number);
-        const Engine::Tests::TempFolder data;
+        const Lumo::Testing::TemporaryFolder data;
         ASSERT_TRUE(Engine::PreferencesStore::OpenInFolder(data.Path()).SetInt("IsFireToggle", 1));
         SimLevelRunSetup setup;
         setup.AssetsFolder = RepositoryAssets();

@@ -15,7 +15,7 @@
 #include "game/data/GameDataTypes.h"
 #include "game/managers/GameManager.h"
 #include "tests/engine/assets/AssetFolder.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <cmath>
@@ -353,7 +353,7 @@ protected:
         return glm::dot(m_Hand.LocalPosition() - start, game - start) / glm::dot(game - start, game - start);
     }
 
-    Engine::Tests::TempFolder m_Data;
+    Lumo::Testing::TemporaryFolder m_Data;
     Engine::PreferencesStore m_Store = Engine::PreferencesStore::OpenInFolder(m_Data.Path());
     OrvaneSDKSlim::Application::Session m_Session{m_Scene, &m_Store, m_Data.Path()};
 };

@@ -15,7 +15,7 @@
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
 #include "game/objects/TrickTrigger.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/characters/WeaponTestScene.h"
 
 #include <cmath>
@@ -284,7 +284,7 @@ protected:
         Frames(1);
     }
 
-    Engine::Tests::TempFolder m_Data;
+    Lumo::Testing::TemporaryFolder m_Data;
     Engine::PreferencesStore m_Store = Engine::PreferencesStore::OpenInFolder(m_Data.Path());
     OrvaneSDKSlim::Application::Session m_Session{m_Scene, &m_Store, m_Data.Path()};
     std::vector<std::string> Fire;

@@ -6,7 +6,7 @@
 #include "game/input/ButtonInputSimple.h"
 #include "game/input/InputsController.h"
 #include "game/ui/Crosshair.h"
-#include "tests/engine/prefs/TempFolder.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/input/InputTestScene.h"
 
 #include <gmock/gmock.h>
@@ -225,7 +225,7 @@ TEST_P(CrosshairVisibilityTest, LiftAndRetouch)
     UseConfig(fmt::format(
         R"({{"InputData": {{"CrosshairData": {{"AlwaysVisiable": {}, "ResetPositionAfterShow": {}}}}}}})",
         c.AlwaysVisiable, c.ResetPositionAfterShow));
-    const Engine::Tests::TempFolder data;
+    const Lumo::Testing::TemporaryFolder data;
     Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
     const OrvaneSDKSlim::Application::Session session(Scene(), &store, data.Path());
     OrvaneSDKSlim::StorageManager::Instance()->SetIsFireToggle(c.FireToggle);
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Choosing fire by toggling while the crosshair rests shows it at once; choosing holding hides it.
 TEST_F(InputSurfacesTest, TheCrosshairFollowsAChangeOfFireMode)
 {
-    const Engine::Tests::TempFolder data;
+    const Lumo::Testing::TemporaryFolder data;
     Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
     const OrvaneSDKSlim::Application::Session session(Scene(), &store, data.Path());
     MakeCrosshairInput();
