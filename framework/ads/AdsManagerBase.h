@@ -3,7 +3,8 @@
 // and loss (the interstitial pacing works from these), and asks it whether a rewarded video is
 // loaded before offering a continue. Until a mediation service is connected, a rewarded video
 // counts as loaded exactly when dummy ads are on in a development build
-// (GameConfig.AdsMediation.m_UseDummyAdsOnDevice): the development stand-in for a real ad.
+// (GameConfig.AdsMediation.m_UseDummyAdsOnDevice), or when the development tools asked for dummy
+// ads at run time (SetDummyAdsForced, in any build): the development stand-in for a real ad.
 // Nothing here ever throws to its callers.
 
 #include "framework/core/Singleton.h"
@@ -26,8 +27,12 @@ public:
 
     // A rewarded video can be shown now.
     bool IsRewardVideoLoaded() const;
-    // Dummy placeholder ads instead of the mediation service: the stored flag, in development builds only.
+    // Dummy placeholder ads instead of the mediation service: the stored flag in development builds,
+    // or the run-time override.
     bool UseDummyAdsOnDevice() const;
+    // The run-time override of the development tools (`--dummy-ads`); process-wide, off by default.
+    static void SetDummyAdsForced(bool i_Forced) { s_DummyAdsForced = i_Forced; }
+    static bool IsDummyAdsForced() { return s_DummyAdsForced; }
 
     // A level has been loaded (before the level-loaded event); the interstitial pacing starts here.
     virtual void LevelLoaded();
@@ -46,6 +51,8 @@ protected:
     AdsManagerBase() = default;
 
 private:
+    static inline bool s_DummyAdsForced = false;
+
     bool m_IsLevelCompleted = false;
     bool m_WasDebugKeyPressed = false;
 };

@@ -117,6 +117,8 @@ TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
         {"time": 0.8, "action": "Damage", "target": "Enemy 3", "amount": 1},
         {"time": 0.9, "action": "Kill", "target": "Enemy 3"},
         {"time": 1.0, "action": "Damage", "target": "Target 1", "amount": 1}]})");
+    // Ends before the game moves on to the next level.
+    m_Options.Frames = 120;
     const SimRunResult second = Run();
     ASSERT_TRUE(second.Succeeded) << second.Problem;
     EXPECT_EQ(second.Summary.Level, 2);
