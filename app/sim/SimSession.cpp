@@ -180,6 +180,7 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         return false;
     }
 
+    m_Tracer->RememberStored(m_Parts->Store->Entries());
     OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
