@@ -11,9 +11,9 @@
 //     {"time": 3.0, "action": "Press", "target": "Play"}]}
 //
 // Positions are screen pixels (origin bottom-left). Damage and Kill name a character or target
-// object in the scene; Press names an object with a button; Call names one of the game manager's
-// entry points that screens call (the screens themselves come later, so a script stands in for
-// their taps). Actions run in time order (file order among equal times).
+// object in the scene; Press taps the middle of a button (by name or path) like a finger; Call names one of
+// the game manager's entry points that screens call (the screens themselves come later, so a script stands in
+// for their taps). Actions run in time order (file order among equal times).
 
 #include "engine/assets/EnumNames.h"
 

@@ -1,11 +1,13 @@
 #include "app/sim/SimScriptPlayer.h"
 
+#include "app/sim/SceneLookup.h"
 #include "app/sim/ScriptedShot.h"
 #include "app/sim/SimTracer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/TargetBase.h"
@@ -103,14 +105,28 @@ std::optional<std::string> SimScriptPlayer::hurt(const SimAction& i_Action, Engi
                        i_Action.Target);
 }
 
+// A finger's tap on the middle of the button: down and up reach the pointer event system in the
+// next frame, so a panel over the button, or a button that acts on the press, behaves as for a person.
 std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene) const
 {
-    Engine::GameObject* const object = io_Scene.Find(i_Action.Target);
-    Engine::Button* const button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
-    if (button == nullptr)
-        return fmt::format("{} names '{}', and there is no active button of that name.", Describe(i_Action),
+    const Engine::GameObject* const object = FindIncludingInactive(io_Scene, i_Action.Target);
+    if (object == nullptr)
+        return fmt::format("{} names '{}', and there is no object of that name.", Describe(i_Action),
                            i_Action.Target);
-    button->OnClick().Invoke();
+    const Engine::Selectable* const button = object->GetComponent<Engine::Selectable>();
+    const Engine::RectTransform* const rect = object->GetComponent<Engine::RectTransform>();
+    if (button == nullptr || rect == nullptr)
+        return fmt::format("{} names '{}', which has no button.", Describe(i_Action), i_Action.Target);
+    if (!object->ActiveInHierarchy() || !button->IsEnabled())
+        return fmt::format("{} names '{}', whose button is not active.", Describe(i_Action), i_Action.Target);
+    if (!button->IsInteractable())
+        return fmt::format("{} names '{}', whose button is not interactable.", Describe(i_Action),
+                           i_Action.Target);
+    // Overlay canvases are laid out in screen pixels.
+    const std::array<glm::vec3, 4> corners = rect->WorldCorners();
+    const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    Engine::Input().InjectPointerDown(centre);
+    Engine::Input().InjectPointerUp(centre);
     return std::nullopt;
 }
 

@@ -208,9 +208,9 @@ TEST_F(SimRunTest, FailuresAreOneSentenceNamingWhatWentWrong)
          [this](SimOptions& o)
          {
              o.Script = WriteFile("press.json",
-                                  R"({"actions": [{"time": 0, "action": "Press", "target": "Enemy 1"}]})");
+                                  R"({"actions": [{"time": 0.3, "action": "Press", "target": "Enemy 1"}]})");
          },
-         "the script's Press at 0.000 s names 'Enemy 1', and there is no active button of that name."},
+         "the script's Press at 0.300 s names 'Enemy 1', which has no button."},
         {"bad script",
          [this](SimOptions& o) { o.Script = WriteFile("bad.json", R"({"actions": [{"action": "Fly"}]})"); },
          "the script cannot be used: "},
