@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/characters/CharacterBase.h"
@@ -35,7 +36,8 @@ SimScriptPlayer::SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer)
 {
 }
 
-std::optional<std::string> SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, const double i_GameTime)
+std::optional<std::string>
+SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, Engine::CanvasSystem& io_Canvases, const double i_GameTime)
 {
     while (m_Next < m_Script.Actions.size() &&
            static_cast<double>(m_Script.Actions[m_Next].Time) <= i_GameTime)
@@ -49,13 +51,14 @@ std::optional<std::string> SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, con
                 detail = fmt::format("{} {}", action.Position.x, action.Position.y);
             m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(action.Action)), std::move(detail)));
         }
-        if (std::optional<std::string> problem = play(action, io_Scene))
+        if (std::optional<std::string> problem = play(action, io_Scene, io_Canvases))
             return problem;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene) const
+std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                                 Engine::CanvasSystem& io_Canvases) const
 {
     switch (i_Action.Action)
     {
@@ -72,7 +75,7 @@ std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engi
     case SimActionKind::Kill:
         return hurt(i_Action, io_Scene);
     case SimActionKind::Press:
-        return press(i_Action, io_Scene);
+        return press(i_Action, io_Scene, io_Canvases);
     case SimActionKind::Call:
         return call(i_Action);
     }
@@ -107,7 +110,8 @@ std::optional<std::string> SimScriptPlayer::hurt(const SimAction& i_Action, Engi
 
 // A finger's tap on the middle of the button: down and up reach the pointer event system in the
 // next frame, so a panel over the button, or a button that acts on the press, behaves as for a person.
-std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene) const
+std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                                  Engine::CanvasSystem& io_Canvases) const
 {
     const Engine::GameObject* const object = FindIncludingInactive(io_Scene, i_Action.Target);
     if (object == nullptr)
@@ -122,7 +126,8 @@ std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Eng
     if (!button->IsInteractable())
         return fmt::format("{} names '{}', whose button is not interactable.", Describe(i_Action),
                            i_Action.Target);
-    // Overlay canvases are laid out in screen pixels.
+    // Overlay canvases are laid out in screen pixels, once the layout is current.
+    io_Canvases.Refresh();
     const std::array<glm::vec3, 4> corners = rect->WorldCorners();
     const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
     Engine::Input().InjectPointerDown(centre);

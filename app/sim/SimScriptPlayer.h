@@ -13,8 +13,9 @@
 
 namespace Lumo::Engine
 {
+class CanvasSystem;
 class Scene;
-}
+} // namespace Lumo::Engine
 
 namespace Lumo::App::Sim
 {
@@ -27,13 +28,16 @@ public:
     SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer);
 
     // Plays every action whose time has come by the game time; nothing, or the problem that stopped it.
-    std::optional<std::string> PlayDue(Engine::Scene& io_Scene, double i_GameTime);
+    std::optional<std::string> PlayDue(Engine::Scene& io_Scene, Engine::CanvasSystem& io_Canvases,
+                                       double i_GameTime);
     bool IsFinished() const { return m_Next == m_Script.Actions.size(); }
 
 private:
-    std::optional<std::string> play(const SimAction& i_Action, Engine::Scene& io_Scene) const;
+    std::optional<std::string> play(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                    Engine::CanvasSystem& io_Canvases) const;
     std::optional<std::string> hurt(const SimAction& i_Action, Engine::Scene& io_Scene) const;
-    std::optional<std::string> press(const SimAction& i_Action, Engine::Scene& io_Scene) const;
+    std::optional<std::string> press(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                     Engine::CanvasSystem& io_Canvases) const;
     static std::optional<std::string> call(const SimAction& i_Action);
 
     SimScript m_Script;

@@ -213,7 +213,8 @@ bool SimSession::RunFrame(std::string& o_Problem)
 
 bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem)
 {
-    if (std::optional<std::string> problem = m_Script.PlayDue(GetScene(), Engine::Time::GameTime()))
+    if (std::optional<std::string> problem =
+            m_Script.PlayDue(GetScene(), Canvases(), Engine::Time::GameTime()))
     {
         o_Problem = std::move(*problem);
         return false;
