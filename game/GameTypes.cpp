@@ -4,6 +4,8 @@
 #include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
+#include "framework/ui/buttons/ButtonTypes.h"
+#include "framework/ui/menus/MenuTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/characters/GameCharacterTypes.h"
 #include "game/data/GameDataTypes.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkCoreTypes();
     OrvaneSDKSlim::RegisterFrameworkAdsTypes();
     OrvaneSDKSlim::RegisterFrameworkAnalyticsTypes();
+    OrvaneSDKSlim::RegisterFrameworkButtonTypes();
+    OrvaneSDKSlim::RegisterFrameworkMenuTypes();
     Data::RegisterGameDataTypes();
     Characters::RegisterGameCharacterTypes();
     Objects::RegisterGameObjectTypes();

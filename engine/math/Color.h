@@ -32,6 +32,11 @@ struct Color
     }
 
     friend constexpr bool operator==(const Color&, const Color&) = default;
+    // Channel by channel (a tint applied to a colour).
+    friend constexpr Color operator*(const Color& i_A, const Color& i_B)
+    {
+        return {i_A.r * i_B.r, i_A.g * i_B.g, i_A.b * i_B.b, i_A.a * i_B.a};
+    }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -47,7 +47,7 @@ void BuildDrawList(const CanvasWalk& i_Walk, UiDrawList& o_List)
 
         UiQuad quad;
         quad.Tint = tint;
-        quad.Desaturation = graphic.Desaturation();
+        quad.Desaturation = graphic.DrawnDesaturation();
         quad.Texture = texture;
         quad.Clip = clipIndex[element.Clip];
         for (const LocalQuad& local : geometry.Quads)

@@ -3,6 +3,9 @@
 #include "engine/assets/Reflector.h"
 #include "engine/math/MathUtils.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMaterial.h"
+
+#include <algorithm>
 
 namespace Lumo::Engine
 {
@@ -22,12 +25,19 @@ RectTransform* Graphic::Rect() const
 
 Color Graphic::DrawnColor() const
 {
-    return {m_Color.r * m_Tint.r, m_Color.g * m_Tint.g, m_Color.b * m_Tint.b, m_Color.a * m_Tint.a};
+    return m_Color * m_Tint;
 }
 
 void Graphic::SetDesaturation(float i_Amount)
 {
     m_Desaturation = Math::Clamp01(i_Amount);
+}
+
+float Graphic::DrawnDesaturation() const
+{
+    if (m_Material == nullptr)
+        return m_Desaturation;
+    return std::max(m_Desaturation, Math::Clamp01(m_Material->GetFloat(UiMaterial::k_Desaturate)));
 }
 
 glm::vec2 Graphic::PreferredSize() const

@@ -3,7 +3,8 @@
 // (what fades and colour tweens drive), a tint that buttons set for their pressed or disabled
 // looks (multiplied with the colour, so a button can fade while it is tinted), a desaturation for
 // the greyed-out look, and a flag saying whether it takes the pointer. It needs a RectTransform on
-// its object; one graphic per object.
+// its object; one graphic per object. A graphic may share a UiMaterial whose "_Desaturate" adds to
+// its own desaturation.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,11 +14,13 @@
 #include "engine/ui/UiRect.h"
 
 #include <glm/vec2.hpp>
+#include <memory>
 
 namespace Lumo::Engine
 {
 
 class RectTransform;
+class UiMaterial;
 class Reflector;
 
 class Graphic : public Component, public ColorTarget
@@ -36,6 +39,11 @@ public:
     // 0 draws the colours as they are, 1 all grey; kept within [0, 1].
     float Desaturation() const { return m_Desaturation; }
     void SetDesaturation(float i_Amount);
+    // The material shared with other graphics (null: none); set at run time, not stored.
+    const std::shared_ptr<UiMaterial>& Material() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<UiMaterial> i_Material) { m_Material = std::move(i_Material); }
+    // What the draw list uses: the larger of the own desaturation and the material's, within [0, 1].
+    float DrawnDesaturation() const;
 
     // Whether the element takes the pointer (and blocks what lies below it).
     bool IsRaycastTarget() const { return m_RaycastTarget; }
@@ -65,6 +73,7 @@ private:
     Color m_Color = Color::White();
     Color m_Tint = Color::White();
     float m_Desaturation = 0.0f;
+    std::shared_ptr<UiMaterial> m_Material;
     bool m_RaycastTarget = true;
     mutable Ref<RectTransform> m_Rect;
 

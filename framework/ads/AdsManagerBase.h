@@ -4,10 +4,19 @@
 // loaded before offering a continue. Until a mediation service is connected, a rewarded video
 // counts as loaded exactly when dummy ads are on in a development build
 // (GameConfig.AdsMediation.m_UseDummyAdsOnDevice), or when the development tools asked for dummy
-// ads at run time (SetDummyAdsForced, in any build): the development stand-in for a real ad.
-// Nothing here ever throws to its callers.
+// ads at run time (SetDummyAdsForced, in any build): the development stand-in for a real ad, which
+// "plays" at once and reports its reward on the next frame. Buttons follow the availability through
+// OnRewardVideoAvailabilityChange, raised from a poll every two seconds of game time and only when
+// the availability changed. Nothing here ever throws to its callers.
 
+#include "engine/core/Event.h"
+#include "framework/ads/eRewardVideoCallResult.h"
 #include "framework/core/Singleton.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Lumo::Engine
 {
@@ -22,6 +31,13 @@ class AdsManager;
 class AdsManagerBase : public Singleton<AdsManager>
 {
 public:
+    using RewardCallback = std::function<void()>;
+
+    // Seconds of game time between two availability polls.
+    static constexpr float k_RVAvailbilityCounterCheckerTimer = 2.0f;
+    // The new availability, raised by the poll only when it changed.
+    static inline Lumo::Engine::Event<bool> OnRewardVideoAvailabilityChange;
+
     int ExecutionOrder() const override;
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 
@@ -33,6 +49,13 @@ public:
     // The run-time override of the development tools (`--dummy-ads`); process-wide, off by default.
     static void SetDummyAdsForced(bool i_Forced) { s_DummyAdsForced = i_Forced; }
     static bool IsDummyAdsForced() { return s_DummyAdsForced; }
+
+    // Shows a rewarded video for the placement. i_OnSuccess runs when it closes with the reward,
+    // i_OnFail when it closes without (either may be empty). A refused request calls neither.
+    eRewardVideoCallResult ShowRewardVideo(RewardCallback i_OnSuccess, RewardCallback i_OnFail,
+                                           std::string_view i_Placement);
+    // The placement of the last request that was shown.
+    const std::string& LastRewardVideoPlacement() const { return m_RewardVideoPlacement; }
 
     // A level has been loaded (before the level-loaded event); the interstitial pacing starts here.
     virtual void LevelLoaded();
@@ -50,8 +73,20 @@ public:
 protected:
     AdsManagerBase() = default;
 
+    void Update() override;
+
 private:
     static inline bool s_DummyAdsForced = false;
+
+    void pollRewardVideoAvailability();
+    void finishDummyRewardVideo();
+
+    float m_RVAvailbilityCounterChecker = k_RVAvailbilityCounterCheckerTimer;
+    bool m_RVAvailabilityState = false;
+    // The dummy video that reports its reward on the frame after it was shown.
+    RewardCallback m_RewardVideoOnSuccess;
+    std::int64_t m_DummyRewardVideoFrame = -1;
+    std::string m_RewardVideoPlacement;
 
     bool m_IsLevelCompleted = false;
     bool m_WasDebugKeyPressed = false;

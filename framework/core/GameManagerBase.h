@@ -47,6 +47,14 @@ public:
     static inline LevelEvent OnLevelFailed;
     static inline LevelEvent OnLevelFailedNoContinue;
 
+    // Raised by the game's manager, which decides wins and losses; declared here so that framework
+    // screens can follow them.
+    using PreCallbackListener = Lumo::Engine::Event<>;
+    // The level has just been won, before any claim.
+    static inline PreCallbackListener PreLevelCompletedListeners;
+    // The level has just been lost with no continue on offer.
+    static inline PreCallbackListener PreLevelFailedNoContinueListeners;
+
     // (from, to) after every change of GameState: what the headless trace and tools watch.
     static inline Lumo::Engine::Event<eGameState, eGameState> GameStateChangedListeners;
 

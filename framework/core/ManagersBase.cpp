@@ -36,6 +36,7 @@ void ManagersBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
     io_Reflector.Field("Analytics", Analytics);
     io_Reflector.Field("Storage", Storage);
     io_Reflector.Field("GameManager", GameManager);
+    io_Reflector.Field("IsHapticEnabled", IsHapticEnabled);
 }
 
 void ManagersBase::OnAwakeEvent()

@@ -40,6 +40,8 @@ public:
     Lumo::Engine::Ref<AnalyticsManager> Analytics;
     Lumo::Engine::Ref<StorageManager> Storage;
     Lumo::Engine::Ref<GameManagerV1::GameManagerBase> GameManager;
+    // Global haptics switch: no pattern plays while it is off, whatever the player's setting.
+    bool IsHapticEnabled = true;
 
 protected:
     ManagersBase() = default;

@@ -57,11 +57,6 @@ public:
         void Reflect(Engine::Reflector& io_Reflector);
     };
 
-    using PreCallbackListener = Engine::Event<>;
-    // The level has just been won, before any claim.
-    static inline PreCallbackListener PreLevelCompletedListeners;
-    // The level has just been lost with no continue on offer.
-    static inline PreCallbackListener PreLevelFailedNoContinueListeners;
     // (from, to) after every change of the extra state: what the headless trace watches.
     static inline Engine::Event<eExtraGameState, eExtraGameState> ExtraGameStateChangedListeners;
 

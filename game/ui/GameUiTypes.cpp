@@ -7,6 +7,12 @@
 #include "game/ui/CrosshairAimDrag.h"
 #include "game/ui/DynamicCanvasScaler.h"
 #include "game/ui/UTUDLocalizationSettings.h"
+#include "game/ui/hud/Game.h"
+#include "game/ui/hud/HoursMinutesTime.h"
+#include "game/ui/hud/LevelText.h"
+#include "game/ui/hud/ProgressBar.h"
+#include "game/ui/hud/Top.h"
+#include "game/ui/hud/Tutorial.h"
 
 namespace Lumo::Game::UI
 {
@@ -18,6 +24,12 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<CrosshairAimDrag>("CrosshairAimDrag");
     ComponentRegistry::Register<CanvasFade>("CanvasFade");
     ComponentRegistry::Register<DynamicCanvasScaler>("DynamicCanvasScaler");
+    ComponentRegistry::Register<Game>("Game");
+    ComponentRegistry::Register<Top>("Top");
+    ComponentRegistry::Register<Tutorial>("Tutorial");
+    ComponentRegistry::Register<LevelText>("LevelText");
+    ComponentRegistry::Register<HoursMinutesTime>("HoursMinutesTime");
+    ComponentRegistry::Register<OrvaneSDKSlim::ProgressBar>("ProgressBar");
     Engine::ConfigAsset<UTUDLocalizationSettings>::Register();
 }
 

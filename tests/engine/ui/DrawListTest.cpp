@@ -1,6 +1,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiMaterial.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,31 @@ TEST_F(DrawListTest, QuadsFollowTheHierarchyWithGroupAlphaAndTint)
     EXPECT_EQ(list.Textures()[second.Texture].Path, "sprites/a.png");
     EXPECT_EQ(second.Corners[1].Uv, glm::vec2(0, 0)) << "top-left corner samples the image's top-left";
     EXPECT_THAT(list.Batches(), SizeIs(2));
+}
+
+TEST_F(DrawListTest, GraphicsSharingAMaterialFollowItsDesaturation)
+{
+    RectTransform& canvas = MakeCanvas();
+    Image& first = MakeImage(canvas, "First", {0, 0}, {50, 50});
+    Image& second = MakeImage(canvas, "Second", {100, 0}, {50, 50});
+    Image& own = MakeImage(canvas, "Own", {200, 0}, {50, 50});
+    auto material = std::make_shared<UiMaterial>();
+    first.SetMaterial(material);
+    second.SetMaterial(material);
+    own.SetMaterial(material);
+    own.SetDesaturation(0.75f);
+
+    material->SetFloat(UiMaterial::k_Desaturate, 0.5f);
+    const UiDrawList& half = m_Canvases.BuildDrawList();
+    ASSERT_THAT(half.Quads(), SizeIs(3));
+    EXPECT_FLOAT_EQ(half.Quads()[0].Desaturation, 0.5f);
+    EXPECT_FLOAT_EQ(half.Quads()[1].Desaturation, 0.5f);
+    EXPECT_FLOAT_EQ(half.Quads()[2].Desaturation, 0.75f) << "the larger of its own and the material's";
+
+    material->SetFloat(UiMaterial::k_Desaturate, 3.0f);
+    const UiDrawList& full = m_Canvases.BuildDrawList();
+    EXPECT_FLOAT_EQ(full.Quads()[0].Desaturation, 1.0f) << "kept within [0, 1]";
+    EXPECT_FLOAT_EQ(full.Quads()[2].Desaturation, 1.0f);
 }
 
 TEST_F(DrawListTest, SharedTexturesBatchAndRotatedElementsTurn)

@@ -1,0 +1,70 @@
+#include "game/ui/hud/Tutorial.h"
+
+#include "engine/assets/Reflector.h"
+#include "game/data/GameConfig.h"
+#include "game/data/LevelData.h"
+
+namespace Lumo::Game::UI
+{
+
+void Tutorial::Reflect(Engine::Reflector& io_Reflector)
+{
+    MenuScreenBaseV2::Reflect(io_Reflector);
+    io_Reflector.Field("m_Drag", m_Drag);
+    io_Reflector.Field("m_Aim", m_Aim);
+}
+
+const Data::TutorialData& Tutorial::tutorialData()
+{
+    static const Data::TutorialData s_Defaults;
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    return config != nullptr ? config->SettingsData.Tutorial : s_Defaults;
+}
+
+void Tutorial::levelStartedCallback()
+{
+    MenuScreenBaseV2::levelStartedCallback();
+    if (tutorialData().Level >= Data::LevelData::Level())
+        Open();
+}
+
+void Tutorial::Open()
+{
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    const Data::eInputType input = config != nullptr ? config->InputData.InputType() : Data::eInputType::Drag;
+    if (Engine::GameObject* const drag = m_Drag.Get())
+        drag->SetActive(input == Data::eInputType::Drag);
+    if (Engine::GameObject* const aim = m_Aim.Get())
+        aim->SetActive(input == Data::eInputType::Crosshair);
+    MenuScreenBaseV2::Open();
+    stopHideRoutine();
+    // A screen whose own object is hidden cannot time anything; its hint is not on screen either.
+    if (!canRunRoutines())
+        return;
+    const Data::TutorialData& data = tutorialData();
+    m_HideTutorialRoutine = StartRoutine(
+        hideTutorialRoutine(input == Data::eInputType::Crosshair ? data.TimeShowAim : data.TimeShowDrag));
+}
+
+void Tutorial::Close()
+{
+    stopHideRoutine();
+    MenuScreenBaseV2::Close();
+}
+
+void Tutorial::stopHideRoutine()
+{
+    StopRoutine(m_HideTutorialRoutine);
+    m_HideTutorialRoutine = {};
+}
+
+Engine::Routine Tutorial::hideTutorialRoutine(const float i_Delay)
+{
+    if (i_Delay > 0.0f)
+        co_await Engine::WaitForSeconds(i_Delay);
+    m_HideTutorialRoutine = {}; // ending now: the close below has nothing to stop
+    m_LastCloseEvent = eTypeEvent::GameOver;
+    Close();
+}
+
+} // namespace Lumo::Game::UI
