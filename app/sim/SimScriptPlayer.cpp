@@ -9,10 +9,12 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "framework/ui/menus/MenuManagerBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/TargetBase.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <utility>
 
@@ -39,22 +41,57 @@ SimScriptPlayer::SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer)
 std::optional<std::string>
 SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, Engine::CanvasSystem& io_Canvases, const double i_GameTime)
 {
-    while (m_Next < m_Script.Actions.size() &&
-           static_cast<double>(m_Script.Actions[m_Next].Time) <= i_GameTime)
+    while (m_Next < m_Script.Actions.size())
     {
-        const SimAction& action = m_Script.Actions[m_Next++];
-        if (m_Tracer != nullptr)
+        const SimAction& action = m_Script.Actions[m_Next];
+        const double due = static_cast<double>(action.Time) + m_Shift;
+        if (due > i_GameTime)
+            break;
+        if (action.Action == SimActionKind::WaitScreen)
         {
-            std::string detail = action.Target;
-            if (action.Action == SimActionKind::TapDown || action.Action == SimActionKind::TapUp ||
-                action.Action == SimActionKind::Move)
-                detail = fmt::format("{} {}", action.Position.x, action.Position.y);
-            m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(action.Action)), std::move(detail)));
+            if (!m_Waiting)
+                trace(action);
+            m_Waiting = true;
+            if (!isScreenOpen(action.Target))
+            {
+                if (i_GameTime - due < static_cast<double>(action.Timeout))
+                    break;
+                return fmt::format("{} waited {:.3f} s for the screen '{}', and it did not open.",
+                                   Describe(action), action.Timeout, action.Target);
+            }
+            // Everything after the wait moves on by the time waited.
+            m_Shift += i_GameTime - due;
+            m_Waiting = false;
+            ++m_Next;
+            continue;
         }
+        ++m_Next;
+        trace(action);
         if (std::optional<std::string> problem = play(action, io_Scene, io_Canvases))
             return problem;
     }
     return std::nullopt;
+}
+
+bool SimScriptPlayer::isScreenOpen(const std::string_view i_ScreenObject)
+{
+    using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
+    // Asking must not create a menu manager in a scene that has none.
+    const MenuManagerBase* const menus =
+        MenuManagerBase::IsInstanceNull() ? nullptr : MenuManagerBase::Instance();
+    return menus != nullptr && std::find(menus->OpenedScreens.begin(), menus->OpenedScreens.end(),
+                                         i_ScreenObject) != menus->OpenedScreens.end();
+}
+
+void SimScriptPlayer::trace(const SimAction& i_Action) const
+{
+    if (m_Tracer == nullptr)
+        return;
+    std::string detail = i_Action.Target;
+    if (i_Action.Action == SimActionKind::TapDown || i_Action.Action == SimActionKind::TapUp ||
+        i_Action.Action == SimActionKind::Move)
+        detail = fmt::format("{} {}", i_Action.Position.x, i_Action.Position.y);
+    m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(i_Action.Action)), std::move(detail)));
 }
 
 std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene,
@@ -78,6 +115,8 @@ std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engi
         return press(i_Action, io_Scene, io_Canvases);
     case SimActionKind::Call:
         return call(i_Action);
+    case SimActionKind::WaitScreen:
+        break; // waits in PlayDue
     }
     return std::nullopt;
 }

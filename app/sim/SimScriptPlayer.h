@@ -1,15 +1,17 @@
 #pragma once
 // Plays a script's actions into a running scene as their game time comes: pointer taps and moves
 // go to the input state (applied in the next frame's input phase), damage and kills to the named
-// character or target, presses to the named button, calls to the game manager. Each action played
-// is traced. A script that names an object the scene does not have (or one of the wrong kind)
-// stops the run with a problem naming the action.
+// character or target, presses to the named button, calls to the game manager; a screen wait holds
+// the actions after it until the menu manager lists the screen as open. Each action played is traced. A
+// script that names an object the scene does not have (or one of the wrong kind) stops the run with a problem
+// naming the action.
 
 #include "app/sim/SimScript.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Lumo::Engine
 {
@@ -39,10 +41,16 @@ private:
     std::optional<std::string> press(const SimAction& i_Action, Engine::Scene& io_Scene,
                                      Engine::CanvasSystem& io_Canvases) const;
     static std::optional<std::string> call(const SimAction& i_Action);
+    static bool isScreenOpen(std::string_view i_ScreenObject);
+    void trace(const SimAction& i_Action) const;
 
     SimScript m_Script;
     const SimTracer* m_Tracer;
     std::size_t m_Next = 0;
+    // Game seconds every action still to come is late by: the time spent waiting so far.
+    double m_Shift = 0.0;
+    // The next action is a WaitScreen that has started waiting.
+    bool m_Waiting = false;
 };
 
 } // namespace Lumo::App::Sim

@@ -90,6 +90,10 @@ std::string_view KindName(const SimTraceKind i_Kind)
         return "player";
     case SimTraceKind::TimeScale:
         return "time";
+    case SimTraceKind::Screen:
+        return "screen";
+    case SimTraceKind::Click:
+        return "click";
     }
     return "event";
 }
@@ -116,6 +120,8 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     case SimTraceKind::Volley:
     case SimTraceKind::Player:
     case SimTraceKind::TimeScale:
+    case SimTraceKind::Screen:
+    case SimTraceKind::Click:
         return fmt::format("{}: {}", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Script:
     case SimTraceKind::Event:
@@ -191,6 +197,8 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
     case SimTraceKind::Damage:
     case SimTraceKind::Volley:
     case SimTraceKind::TimeScale:
+    case SimTraceKind::Screen:
+    case SimTraceKind::Click:
         for (const SimTraceField& field : i_Line.Fields)
             json += JsonField(field);
         break;

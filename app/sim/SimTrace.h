@@ -15,6 +15,8 @@
 //        "    95     1.583  death   Enemy 1 (character Enemy)"
 //        "    95     1.583  store   HighScoreLevel: 1 -> 2"
 //        "    95     1.583  script  Kill Enemy 1"
+//        "   120     2.000  screen  ScreenGame: opened"
+//        "   130     2.167  click   Play: clicked"
 // JSON:  {"frame":61,"time":1.017,"kind":"state","name":"GameState","from":"Idle","to":"Playing"},
 //        deaths add "what", writes "value" and "old" (or "deleted"), events and script actions
 //        "detail", player states "from", "to" and the fields, the other kinds their fields
@@ -43,7 +45,9 @@ enum class SimTraceKind
     Damage,
     Volley,
     Player,
-    TimeScale
+    TimeScale,
+    Screen,
+    Click
 };
 
 // A named value of a line: an integer, a number, a flag or a text.
@@ -69,8 +73,8 @@ struct SimTraceLine
     // Stored-key writes: the value written, and the one it replaced when there was one.
     std::optional<Engine::PrefValue> Value;
     std::optional<Engine::PrefValue> OldValue;
-    // Level builds, hits, volleys, player states and time-scale changes: what they carry; the text
-    // form says it in Detail.
+    // Level builds, hits, volleys, player states, time-scale changes, screens and clicks: what they
+    // carry; the text form says it in Detail.
     std::vector<SimTraceField> Fields;
 
     static SimTraceLine Event(std::string i_Name, std::string i_Detail = {});

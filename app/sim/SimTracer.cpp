@@ -6,6 +6,9 @@
 #include "framework/analytics/AnalyticsManagerBase.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/Prefs.h"
+#include "framework/ui/buttons/ExtendedButton.h"
+#include "framework/ui/menus/MenuManagerBase.h"
+#include "framework/ui/menus/MenuScreenBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/CharacterDoubleGun.h"
 #include "game/characters/CharacterPlayer.h"
@@ -94,6 +97,7 @@ SimTracer::SimTracer(Sink i_Sink) : m_Sink(std::move(i_Sink))
     subscribeCombat();
     subscribePlayer();
     subscribeTimeScale();
+    subscribeInterface();
     subscribeDeaths();
     subscribeStore();
 }
@@ -267,6 +271,24 @@ void SimTracer::subscribeTimeScale()
         });
 }
 
+void SimTracer::subscribeInterface()
+{
+    using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
+    using OrvaneSDKSlim::MenuManagerV1::MenuScreenBase;
+    const auto screenLine = [](const MenuScreenBase& i_Screen, const char* i_Change)
+    {
+        return SimTraceLine::Fact(SimTraceKind::Screen, i_Screen.GetGameObject().Name(), i_Change,
+                                  {{"change", std::string(i_Change)}});
+    };
+    MenuManagerBase::ScreenOpenedListeners.Add(this, [this, screenLine](const MenuScreenBase& i_Screen)
+                                               { Emit(screenLine(i_Screen, "opened")); });
+    MenuManagerBase::ScreenClosedListeners.Add(this, [this, screenLine](const MenuScreenBase& i_Screen)
+                                               { Emit(screenLine(i_Screen, "closed")); });
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.Add(
+        this, [this](const OrvaneSDKSlim::ExtendedButton& i_Button)
+        { Emit(SimTraceLine::Fact(SimTraceKind::Click, i_Button.GetGameObject().Name(), "clicked", {})); });
+}
+
 void SimTracer::subscribeDeaths()
 {
     CharacterBase::DieListeners.Add(
@@ -330,6 +352,9 @@ void SimTracer::unsubscribe()
     CharacterPlayer::StateUpdatedListeners.RemoveAll(this);
     TimeScaleManager::ChangeStartedListeners.RemoveAll(this);
     TimeScaleManager::ChangeReachedListeners.RemoveAll(this);
+    OrvaneSDKSlim::MenuManagerV1::MenuManagerBase::ScreenOpenedListeners.RemoveAll(this);
+    OrvaneSDKSlim::MenuManagerV1::MenuManagerBase::ScreenClosedListeners.RemoveAll(this);
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.RemoveAll(this);
     Game::Objects::Gem::PickupListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyWrittenListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyDeletedListeners.RemoveAll(this);

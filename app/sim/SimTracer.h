@@ -39,6 +39,7 @@ private:
     void subscribeCombat();
     void subscribePlayer();
     void subscribeTimeScale();
+    void subscribeInterface();
     void subscribeDeaths();
     void subscribeStore();
     void unsubscribe();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObject.h"
+#include "framework/ui/buttons/ExtendedButton.h"
 #include "tests/RepositoryAssets.h"
 
 #include <functional>
@@ -111,6 +112,39 @@ TEST(ScriptPressTest, PressesTapTheButtonLikeAFinger)
         }
         EXPECT_EQ(board.Clicks, c.Clicks);
     }
+}
+
+// A click of one of the game's buttons shows in the trace, once per press.
+TEST(ScriptPressTest, AClickOfAGameButtonIsTraced)
+{
+    std::string problem;
+    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-press-data", problem);
+    ASSERT_TRUE(data) << problem;
+    SimSetup setup;
+    setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
+    setup.DataFolder = data->Path();
+    SimAction press;
+    press.Time = 0.1f;
+    press.Action = SimActionKind::Press;
+    press.Target = "Go";
+    setup.Script.Actions = {press};
+    std::vector<std::string> clicks;
+    setup.Trace = [&clicks](const SimTraceLine& i_Line)
+    {
+        if (i_Line.Kind == SimTraceKind::Click)
+            clicks.push_back(FormatTraceJson(i_Line));
+    };
+    std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
+    ASSERT_NE(session, nullptr) << problem;
+    Engine::Scene& scene = session->GetScene();
+    Engine::RectTransform& canvas = Engine::CreateUiObject(scene, "Press Board");
+    canvas.GetGameObject().AddComponent<Engine::Canvas>().SetSortingOrder(200);
+    canvas.GetGameObject().AddComponent<Engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    Centred(scene, canvas, "Go", {300, 120}).GetGameObject().AddComponent<OrvaneSDKSlim::ExtendedButton>();
+
+    ASSERT_TRUE(session->RunFrames(12, problem)) << problem;
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_THAT(clicks.front(), HasSubstr(R"("kind":"click","name":"Go")"));
 }
 
 } // namespace
