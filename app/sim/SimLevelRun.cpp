@@ -148,18 +148,19 @@ void report(SimLevelRunResult& io_Run, const SimLevelResult& i_Level, const Leve
         i_LevelEnded(i_Level);
 }
 
-bool playFresh(const SimLevelRunSetup& i_Setup, SimBot& io_Bot, const LevelEnded& i_LevelEnded,
-               SimLevelRunResult& io_Run)
+// Each level with a bot of its own too, so that it plays exactly as it would alone.
+bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
 {
     for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
     {
+        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
         std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", io_Run.Problem);
         if (!data)
             return false;
         std::unique_ptr<SimSession> session = bootSession(i_Setup, level, data->Path(), io_Run.Problem);
         SimLevelResult played;
         if (session == nullptr || !waitForLevel(*session, nullptr, io_Run.Problem) ||
-            !playLoadedLevel(*session, io_Bot, i_Setup, played, io_Run.Problem))
+            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
             return false;
         session.reset();
         Engine::Input().Reset();
@@ -168,9 +169,9 @@ bool playFresh(const SimLevelRunSetup& i_Setup, SimBot& io_Bot, const LevelEnded
     return true;
 }
 
-bool playSession(const SimLevelRunSetup& i_Setup, SimBot& io_Bot, const LevelEnded& i_LevelEnded,
-                 SimLevelRunResult& io_Run)
+bool playSession(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
 {
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
     std::optional<TemporaryFolder> temporary;
     if (!i_Setup.DataFolder)
     {
@@ -188,7 +189,7 @@ bool playSession(const SimLevelRunSetup& i_Setup, SimBot& io_Bot, const LevelEnd
     {
         SimLevelResult played;
         if (!waitForLevel(*session, level == i_Setup.FirstLevel ? nullptr : &restart, io_Run.Problem) ||
-            !playLoadedLevel(*session, io_Bot, i_Setup, played, io_Run.Problem))
+            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
             return false;
         report(io_Run, played, i_LevelEnded);
         if (level == i_Setup.LastLevel)
@@ -209,14 +210,13 @@ bool playSession(const SimLevelRunSetup& i_Setup, SimBot& io_Bot, const LevelEnd
 SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded)
 {
     SimLevelRunResult result;
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
-    if (bot == nullptr)
+    if (SimBot::Create(i_Setup.Bot) == nullptr)
     {
         result.Problem = fmt::format("there is no bot named '{}'.", i_Setup.Bot);
         return result;
     }
-    result.Succeeded = i_Setup.FreshLevels ? playFresh(i_Setup, *bot, i_LevelEnded, result)
-                                           : playSession(i_Setup, *bot, i_LevelEnded, result);
+    result.Succeeded = i_Setup.FreshLevels ? playFresh(i_Setup, i_LevelEnded, result)
+                                           : playSession(i_Setup, i_LevelEnded, result);
     return result;
 }
 

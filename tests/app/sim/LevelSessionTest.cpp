@@ -118,5 +118,25 @@ TEST(LevelSessionTest, DummyAdsOfferAContinueWhenThePlayerDies)
     }
 }
 
+// A fresh start per level plays each level exactly as it plays alone, wherever it sits in the range.
+TEST(LevelSessionTest, FreshLevelsPlayAsTheyWouldAlone)
+{
+    const auto line = [](const SimLevelResult& i_Level)
+    {
+        SimLevelResult withoutRealTime = i_Level;
+        withoutRealTime.RealMilliseconds = 0.0;
+        return FormatLevelResultJson(withoutRealTime);
+    };
+    SimLevelRunSetup range = Levels(2, 3, "aim");
+    range.FreshLevels = true;
+    SimLevelRunSetup alone = Levels(3, 3, "aim");
+    alone.FreshLevels = true;
+    const SimLevelRunResult inRange = RunLevels(range);
+    const SimLevelRunResult byItself = RunLevels(alone);
+    ASSERT_TRUE(inRange.Succeeded && byItself.Succeeded) << inRange.Problem << byItself.Problem;
+    ASSERT_EQ(inRange.Levels.size(), 2u);
+    EXPECT_EQ(line(inRange.Levels[1]), line(byItself.Levels[0]));
+}
+
 } // namespace
 } // namespace Lumo::App::Sim::Tests
