@@ -2,8 +2,8 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
-#include "engine/assets/AssetValidator.h"
 #include "game/GameTypes.h"
+#include "engine/assets/AssetValidator.h"
 
 #include <filesystem>
 #include <fmt/format.h>

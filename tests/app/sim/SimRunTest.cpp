@@ -1,10 +1,10 @@
 #include "app/sim/SimRun.h"
 
-#include "game/GameTypes.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/GameTypes.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
 #include "tests/game/managers/GameFlowFixture.h"
