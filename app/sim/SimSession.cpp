@@ -1,6 +1,5 @@
 #include "app/sim/SimSession.h"
 
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -8,9 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/Application.h"
+#include "game/GameTypes.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
@@ -64,6 +65,8 @@ struct SimSession::Parts
     std::optional<LevelFileOverlay> Overlay;
     std::unique_ptr<Engine::AssetDatabase> Assets;
     Restorer Restore;
+    // Held while the store is open: released after it closes.
+    std::optional<Engine::DataFolderLock> Lock;
     std::unique_ptr<Engine::PreferencesStore> Store;
     std::unique_ptr<Engine::EngineRuntime> Runtime;
     std::unique_ptr<OrvaneSDKSlim::Application::Session> Application;
@@ -160,9 +163,11 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         !UseLevelFile(assets, m_Parts->Overlay->LevelAssetPath(), *i_Setup.LevelFile, *config, o_Problem))
         return false;
 
+    m_Parts->Lock = Engine::DataFolderLock::Acquire(i_Setup.DataFolder, o_Problem);
+    if (!m_Parts->Lock)
+        return false;
     try
     {
-        fs::create_directories(i_Setup.DataFolder);
         m_Parts->Store = std::make_unique<Engine::PreferencesStore>(
             Engine::PreferencesStore::OpenInFolder(i_Setup.DataFolder));
     }

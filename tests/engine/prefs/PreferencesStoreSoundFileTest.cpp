@@ -1,0 +1,129 @@
+// A sound store is never taken for damage, and reading it changes nothing.
+
+#include "engine/prefs/PreferencesStore.h"
+#include "tests/engine/prefs/LogCapture.h"
+#include "tests/engine/prefs/TempFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Lumo::Engine::Tests
+{
+namespace
+{
+using ::testing::HasSubstr;
+
+std::vector<std::string> FileNames(const std::filesystem::path& i_Folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(i_Folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The log of a running game deleted under it: the index still counts frames that the new, empty log
+// lacks, so a second open reads short. That is no damage: the file stays where it is, and the game
+// that still holds the deleted log folds it into the file when it closes.
+TEST(PreferencesStoreSoundFileTest, ADeletedLogUnderARunningGameKeepsEveryValue)
+{
+    const TempFolder folder;
+    const std::filesystem::path file = folder / PreferencesStore::FileName;
+    {
+        PreferencesStore setUp = PreferencesStore::Open(file);
+        ASSERT_TRUE(setUp.SetInt("CoinsAmount", 999));
+    }
+    LogCapture log;
+    {
+        PreferencesStore running = PreferencesStore::Open(file);
+        ASSERT_TRUE(running.SetInt("GameLaunchCount", 1));
+        ASSERT_TRUE(running.SetInt("LevelNumber", 4));
+        ASSERT_TRUE(std::filesystem::remove(folder / "prefs.db-wal"));
+
+        try
+        {
+            PreferencesStore second = PreferencesStore::Open(file);
+            EXPECT_EQ(second.GetInt("CoinsAmount"), 999) << "if it opens, it reads what the file holds";
+        }
+        catch (const std::runtime_error& failure)
+        {
+            EXPECT_THAT(failure.what(), HasSubstr("kept as it is"));
+        }
+        for (const std::string& name : FileNames(folder.Path()))
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    }
+    const PreferencesStore after = PreferencesStore::Open(file);
+    EXPECT_EQ(after.GetInt("CoinsAmount"), 999);
+    EXPECT_EQ(after.GetInt("GameLaunchCount"), 1);
+    EXPECT_EQ(after.GetInt("LevelNumber"), 4);
+    for (const auto& line : log.Lines())
+        EXPECT_THAT(line.Text, ::testing::Not(HasSubstr("damaged"))) << line.Text;
+}
+
+TEST(PreferencesStoreSoundFileTest, AReadOnlyOpenReadsWithoutCreatingOrChangingAnything)
+{
+    const TempFolder folder;
+    const std::filesystem::path file = folder / PreferencesStore::FileName;
+    {
+        PreferencesStore store = PreferencesStore::Open(file);
+        ASSERT_TRUE(store.SetString("SkinName", "Red"));
+    }
+    const std::vector<std::string> before = FileNames(folder.Path());
+    ASSERT_EQ(before, std::vector<std::string>{"prefs.db"});
+    {
+        LogCapture log;
+        PreferencesStore reader = PreferencesStore::OpenReadOnly(file);
+        EXPECT_EQ(reader.GetString("SkinName"), "Red");
+        EXPECT_EQ(FileNames(folder.Path()), before) << "no log and no index while reading";
+        EXPECT_FALSE(reader.SetString("SkinName", "Blue"));
+        EXPECT_FALSE(reader.DeleteKey("SkinName"));
+        EXPECT_FALSE(reader.DeleteAll());
+        ASSERT_EQ(log.Lines().size(), 3u);
+        EXPECT_THAT(log.Lines()[0].Text, HasSubstr("reading only"));
+    }
+    EXPECT_EQ(FileNames(folder.Path()), before);
+    EXPECT_EQ(PreferencesStore::OpenReadOnly(file).GetString("SkinName"), "Red");
+}
+
+TEST(PreferencesStoreSoundFileTest, AReadOnlyOpenSeesWhatARunningGameCommitted)
+{
+    const TempFolder folder;
+    const std::filesystem::path file = folder / PreferencesStore::FileName;
+    PreferencesStore running = PreferencesStore::Open(file);
+    ASSERT_TRUE(running.SetInt("CoinsAmount", 12));
+    EXPECT_EQ(PreferencesStore::OpenReadOnly(file).GetInt("CoinsAmount"), 12);
+    ASSERT_TRUE(running.SetInt("CoinsAmount", 13));
+    EXPECT_EQ(PreferencesStore::OpenReadOnly(file).GetInt("CoinsAmount"), 13);
+}
+
+TEST(PreferencesStoreSoundFileTest, AReadOnlyOpenRefusesADamagedFileAndKeepsIt)
+{
+    const TempFolder folder;
+    const std::filesystem::path file = folder / PreferencesStore::FileName;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "CoinCount=120\n";
+    }
+    EXPECT_THROW(
+        {
+            try
+            {
+                PreferencesStore::OpenReadOnly(file);
+            }
+            catch (const std::runtime_error& failure)
+            {
+                EXPECT_THAT(failure.what(), HasSubstr("is damaged"));
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"prefs.db"}) << "nothing moved";
+}
+
+} // namespace
+} // namespace Lumo::Engine::Tests
