@@ -15,6 +15,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
+#include "game/managers/LevelSpawner.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -79,7 +80,10 @@ SimSession::SimSession(SimScript i_Script, SimTracer::Sink i_Trace, const float 
 {
 }
 
-SimSession::~SimSession() = default;
+SimSession::~SimSession()
+{
+    Game::Managers::LevelSpawner::BuildFailedListeners.RemoveAll(this);
+}
 
 std::unique_ptr<SimSession> SimSession::Boot(SimSetup i_Setup, std::string& o_Problem)
 {
@@ -123,6 +127,13 @@ bool UseLevelFile(Engine::AssetDatabase& io_Assets, const std::string& i_AssetPa
 bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 {
     Game::RegisterGameTypes();
+    m_BrokenLevelEndsRun = i_Setup.BrokenLevelEndsRun;
+    Game::Managers::LevelSpawner::BuildFailedListeners.Add(this,
+                                                           [this](const std::string& i_Sentence)
+                                                           {
+                                                               if (!m_BrokenLevel)
+                                                                   m_BrokenLevel = i_Sentence;
+                                                           });
     std::error_code error;
     if (!fs::is_directory(i_Setup.AssetsFolder, error))
     {
@@ -215,6 +226,11 @@ bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem
         return false;
     }
     GetEngine().Frame(i_RealDeltaSeconds);
+    if (m_BrokenLevel && m_BrokenLevelEndsRun)
+    {
+        o_Problem = *m_BrokenLevel;
+        return false;
+    }
     return true;
 }
 
