@@ -9,6 +9,7 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/Application.h"
 #include "game/GameTypes.h"
@@ -220,6 +221,11 @@ bool SimSession::RunFrame(std::string& o_Problem)
 
 bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem)
 {
+    if (const int signal = Engine::StopSignals::Received(); signal != 0)
+    {
+        o_Problem = fmt::format("the run was stopped by {}.", Engine::StopSignals::Name(signal));
+        return false;
+    }
     if (std::optional<std::string> problem = m_Script.PlayDue(GetScene(), Engine::Time::GameTime()))
     {
         o_Problem = std::move(*problem);
