@@ -2,8 +2,12 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
-#include "game/GameTypes.h"
 #include "engine/assets/AssetValidator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/gl/PngFile.h"
+#include "game/GameTypes.h"
+#include "game/managers/LevelPlayability.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -20,6 +24,9 @@ const std::string_view ValidateUsage =
     "templates, scenes, levels, configuration assets and everything they refer to,\n"
     "as the game would. Prints one line per problem - the file (relative to DIR),\n"
     "the JSON path in it and what was expected - then the number of problems.\n"
+    "Pictures are decoded, and every level is checked to be playable: a player, a\n"
+    "path with a control point, and no enemy that the path never wakes. A folder\n"
+    "with no assets at all is a problem too.\n"
     "Exits with 1 when there is any problem, 0 when there is none.\n";
 
 namespace
@@ -61,6 +68,37 @@ std::optional<std::string> ParseAssetsFolder(Arguments i_Arguments, std::string&
     }
     return folder ? folder : std::string("assets");
 }
+// A level that loads must also be playable: a player, a path with a control point, enemies that the
+// path wakes.
+void CheckLevelPlayable(const std::string& i_Path, const Engine::Template& i_Loaded,
+                        std::vector<Engine::AssetProblem>& io_Problems)
+{
+    const Engine::GameObject* const root = i_Loaded.Root();
+    if (!i_Path.starts_with("levels/") || root == nullptr)
+        return;
+    for (std::string& problem : Game::Managers::LevelPlayabilityProblems(*root))
+        io_Problems.push_back({i_Path, "$", "the level cannot be played: " + std::move(problem)});
+}
+
+// Pictures are no asset kind of their own (materials and the interface name them by path), so each
+// one is decoded here, as the renderer would.
+void DecodePictures(const std::filesystem::path& i_Folder, Engine::AssetValidation& io_Validation)
+{
+    std::vector<std::string> others;
+    for (std::string& path : io_Validation.NotChecked)
+    {
+        if (!path.ends_with(".png"))
+        {
+            others.push_back(std::move(path));
+            continue;
+        }
+        ++io_Validation.Checked;
+        std::string problem;
+        if (!Engine::PngFile::Read(i_Folder / path, problem))
+            io_Validation.Problems.push_back({path, "$", "the picture cannot be decoded: " + problem});
+    }
+    io_Validation.NotChecked = std::move(others);
+}
 } // namespace
 
 ExitCode RunValidateCommand(Arguments i_Arguments)
@@ -74,7 +112,12 @@ ExitCode RunValidateCommand(Arguments i_Arguments)
         return BadCommandLine("validate", fmt::format("there is no assets folder at '{}'.", *folder));
 
     Game::RegisterGameTypes();
-    const Engine::AssetValidation validation = Engine::ValidateAssets(*folder);
+    Engine::AssetValidation validation = Engine::ValidateAssets(*folder, CheckLevelPlayable);
+    DecodePictures(*folder, validation);
+    if (validation.Checked == 0)
+        validation.Problems.push_back({".", "$",
+                                       "expected assets (templates, scenes, levels, configuration), but the "
+                                       "folder holds none; give the game's assets folder"});
     for (const Engine::AssetProblem& found : validation.Problems)
         fmt::print("{}\n", found.ToString());
     const std::size_t count = validation.Problems.size();

@@ -179,11 +179,7 @@ void JsonReader::Value(float& io_Value)
 
 void JsonReader::Value(std::string& io_Value)
 {
-    const std::string* const value = Current().get_ptr<const std::string*>();
-    if (value != nullptr && value->size() > MaximumStringBytes)
-        Problem(fmt::format("expected a string of at most {} bytes, not one of {} bytes", MaximumStringBytes,
-                            value->size()));
-    else if (value != nullptr)
+    if (const std::string* const value = Current().get_ptr<const std::string*>())
         io_Value = *value;
     else
         Problem(fmt::format("expected a string, not {}", Describe(Current())));

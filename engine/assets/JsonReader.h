@@ -29,10 +29,6 @@ public:
 class JsonReader final : public Reflector
 {
 public:
-    // The longest string a field takes (names, paths, texts): far above any designer's text, far
-    // below what would cost memory when a template is copied many times.
-    static constexpr std::size_t MaximumStringBytes = 64 * 1024;
-
     // i_Assets may be null (asset references are then problems), and so may i_References
     // (object references are then problems: configuration assets cannot point into a scene).
     JsonReader(const nlohmann::json& i_Value, std::string i_JsonPath, std::string i_File,

@@ -1,7 +1,7 @@
 // Files and strings beyond their limits are refused with a problem, never read whole.
 
+#include "engine/assets/JsonParse.h"
 #include "engine/core/FileReading.h"
-#include "engine/assets/JsonReader.h"
 #include "tests/engine/assets/AssetFolder.h"
 #include "tests/engine/assets/TestComponents.h"
 
@@ -73,20 +73,35 @@ TEST(ReadLimitsTest, AnAssetOverTheFileLimitIsAProblemNamingTheFile)
                 HasSubstr("templates/Big.json: $: the file is larger than the limit of 2 KiB"));
 }
 
-TEST(ReadLimitsTest, AStringFieldOverTheStringLimitIsAProblemAtItsPath)
+TEST(ReadLimitsTest, AStringOrKeyOverTheStringLimitIsAProblemAtItsPath)
 {
     RegisterTestComponents();
-    AssetFolder folder;
-    const std::string longLabel(JsonReader::MaximumStringBytes + 1, 'x');
-    folder.Write("templates/Long.json",
-                 fmt::format(R"({{"name": "Root", "components": [{{"type": "AllKinds", "fields": {{"m_Label": "{}"}}}}]}})",
-                             longLabel));
-    EXPECT_EQ(folder.Assets().LoadTemplate("templates/Long.json"), nullptr);
-    ASSERT_FALSE(folder.Assets().Problems().empty());
-    const std::string text = folder.Assets().Problems().front().ToString();
-    EXPECT_THAT(text, HasSubstr("m_Label"));
-    EXPECT_THAT(text, HasSubstr("at most 65536 bytes"));
-    EXPECT_LT(text.size(), 400u) << "the message does not echo the string";
+    const std::string longText(MaximumStringBytes + 1, 'x');
+    struct Case
+    {
+        std::string Json;
+        std::string_view Named;
+    };
+    const Case cases[] = {
+        {fmt::format(R"({{"name": "{}"}})", longText),
+         "templates/Long.json: $.name: expected a string of at most"},
+        {fmt::format(
+             R"({{"name": "Root", "components": [{{"type": "AllKinds", "fields": {{"m_Label": "{}"}}}}]}})",
+             longText),
+         "templates/Long.json: $.components[0].fields.m_Label: expected a string of at most 65536 bytes"},
+        {fmt::format(R"({{"name": "Root", "{}": 1}})", longText), "expected a key of at most 65536 bytes"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Named);
+        AssetFolder folder;
+        folder.Write("templates/Long.json", test.Json);
+        EXPECT_EQ(folder.Assets().LoadTemplate("templates/Long.json"), nullptr);
+        ASSERT_FALSE(folder.Assets().Problems().empty());
+        const std::string text = folder.Assets().Problems().front().ToString();
+        EXPECT_THAT(text, HasSubstr(test.Named));
+        EXPECT_LT(text.size(), 400u) << "the message does not echo the string";
+    }
 }
 
 } // namespace
