@@ -2,12 +2,8 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
-#include "engine/assets/AssetValidator.h"
-#include "engine/assets/Template.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/gl/PngFile.h"
+#include "app/sim/GameAssetValidation.h"
 #include "game/GameTypes.h"
-#include "game/managers/LevelPlayability.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -68,37 +64,6 @@ std::optional<std::string> ParseAssetsFolder(Arguments i_Arguments, std::string&
     }
     return folder ? folder : std::string("assets");
 }
-// A level that loads must also be playable: a player, a path with a control point, enemies that the
-// path wakes.
-void CheckLevelPlayable(const std::string& i_Path, const Engine::Template& i_Loaded,
-                        std::vector<Engine::AssetProblem>& io_Problems)
-{
-    const Engine::GameObject* const root = i_Loaded.Root();
-    if (!i_Path.starts_with("levels/") || root == nullptr)
-        return;
-    for (std::string& problem : Game::Managers::LevelPlayabilityProblems(*root))
-        io_Problems.push_back({i_Path, "$", "the level cannot be played: " + std::move(problem)});
-}
-
-// Pictures are no asset kind of their own (materials and the interface name them by path), so each
-// one is decoded here, as the renderer would.
-void DecodePictures(const std::filesystem::path& i_Folder, Engine::AssetValidation& io_Validation)
-{
-    std::vector<std::string> others;
-    for (std::string& path : io_Validation.NotChecked)
-    {
-        if (!path.ends_with(".png"))
-        {
-            others.push_back(std::move(path));
-            continue;
-        }
-        ++io_Validation.Checked;
-        std::string problem;
-        if (!Engine::PngFile::Read(i_Folder / path, problem))
-            io_Validation.Problems.push_back({path, "$", "the picture cannot be decoded: " + problem});
-    }
-    io_Validation.NotChecked = std::move(others);
-}
 } // namespace
 
 ExitCode RunValidateCommand(Arguments i_Arguments)
@@ -112,12 +77,7 @@ ExitCode RunValidateCommand(Arguments i_Arguments)
         return BadCommandLine("validate", fmt::format("there is no assets folder at '{}'.", *folder));
 
     Game::RegisterGameTypes();
-    Engine::AssetValidation validation = Engine::ValidateAssets(*folder, CheckLevelPlayable);
-    DecodePictures(*folder, validation);
-    if (validation.Checked == 0)
-        validation.Problems.push_back({".", "$",
-                                       "expected assets (templates, scenes, levels, configuration), but the "
-                                       "folder holds none; give the game's assets folder"});
+    const Engine::AssetValidation validation = Sim::ValidateGameAssets(*folder);
     for (const Engine::AssetProblem& found : validation.Problems)
         fmt::print("{}\n", found.ToString());
     const std::size_t count = validation.Problems.size();

@@ -5,10 +5,8 @@
 #include "app/sim/TemporaryFolder.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelSpawner.h"
-#include "tests/RepositoryAssets.h"
+#include "tests/app/sim/LinkedAssets.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,35 +16,7 @@ namespace Lumo::App::Sim::Tests
 {
 namespace
 {
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-// The repository's assets as links, with one file replaced by the given text.
-class AssetsWithOneFile
-{
-public:
-    AssetsWithOneFile(const std::string& i_File, const std::string& i_Text)
-        : m_Folder(TemporaryFolder::Create("lumo-broken-assets", m_Problem))
-    {
-        EXPECT_TRUE(m_Folder) << m_Problem;
-        fs::create_directories(Root());
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Testing::RepositoryAssets()))
-        {
-            const fs::path target = Root() / fs::relative(entry.path(), Testing::RepositoryAssets());
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-        fs::remove(Root() / i_File);
-        std::ofstream(Root() / i_File, std::ios::binary) << i_Text;
-    }
-    fs::path Root() const { return m_Folder->Path() / "assets"; }
-
-private:
-    std::string m_Problem;
-    std::optional<TemporaryFolder> m_Folder;
-};
 
 struct BrokenCase
 {
@@ -68,7 +38,8 @@ TEST(BrokenLevelTest, AHeadlessRunEndsNamingTheBrokenFile)
     for (const BrokenCase& test : s_Cases)
     {
         SCOPED_TRACE(test.File + " " + test.Text);
-        const AssetsWithOneFile assets(test.File, test.Text);
+        const LinkedAssets assets;
+        assets.Write(test.File, test.Text);
         std::string problem;
         std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-broken-data", problem);
         SimSetup setup;
@@ -85,7 +56,8 @@ TEST(BrokenLevelTest, AHeadlessRunEndsNamingTheBrokenFile)
 
 TEST(BrokenLevelTest, APlayedGameReportsTheLevelAndPlaysTheNextOne)
 {
-    const AssetsWithOneFile assets("levels/world1/Level1.json", R"({"name": "Level1", "children": [)");
+    const LinkedAssets assets;
+    assets.Write("levels/world1/Level1.json", R"({"name": "Level1", "children": [)");
     std::string problem;
     std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-broken-data", problem);
     SimSetup setup;
