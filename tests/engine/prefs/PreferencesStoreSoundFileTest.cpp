@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Lumo::Engine::Tests
@@ -123,6 +126,68 @@ TEST(PreferencesStoreSoundFileTest, AReadOnlyOpenRefusesADamagedFileAndKeepsIt)
         },
         std::runtime_error);
     EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"prefs.db"}) << "nothing moved";
+}
+
+// The steps of the read-only test, run as a user that file permissions apply to; each failed step
+// answers its own exit code.
+int ReadOnlySteps(const std::filesystem::path& i_Parent)
+{
+    // A folder of the child's own, so that it may change the folder's permissions.
+    const std::filesystem::path folder = i_Parent / "data";
+    if (::mkdir(folder.c_str(), 0755) != 0)
+        return 9;
+    const std::filesystem::path file = folder / PreferencesStore::FileName;
+    const auto refused = [&file]
+    {
+        try
+        {
+            PreferencesStore::Open(file);
+        }
+        catch (const std::runtime_error& failure)
+        {
+            return std::string(failure.what()).find("read-only") != std::string::npos;
+        }
+        return false;
+    };
+    if (!PreferencesStore::Open(file).SetInt("CoinsAmount", 5))
+        return 10;
+    ::chmod(file.c_str(), 0444);
+    if (!refused())
+        return 11;
+    if (FileNames(folder) != std::vector<std::string>{"prefs.db"})
+        return 12; // no index or log left behind that would keep the store read-only
+    if (PreferencesStore::OpenReadOnly(file).GetInt("CoinsAmount") != 5)
+        return 13;
+    ::chmod(file.c_str(), 0644);
+    if (!PreferencesStore::Open(file).SetInt("CoinsAmount", 6))
+        return 14; // writable again once the file is
+    ::chmod(folder.c_str(), 0555);
+    if (PreferencesStore::OpenReadOnly(file).GetInt("CoinsAmount") != 6)
+        return 15; // reading works in a read-only folder
+    if (!refused())
+        return 16;
+    return 0;
+}
+
+// Root may write any file, so the steps run in a child that gives up root first.
+TEST(PreferencesStoreSoundFileTest, AReadOnlyFileOrFolderIsRefusedAndReadAndLeavesNothingBehind)
+{
+    const TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(2);
+        ::_exit(ReadOnlySteps(folder.Path()));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod((folder / "data").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed (see ReadOnlySteps)";
 }
 
 } // namespace
