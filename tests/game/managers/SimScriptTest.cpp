@@ -67,7 +67,9 @@ TEST(SimScriptTest, ProblemsNameTheFileTheFieldAndWhatWasExpected)
 TEST(SimScriptTest, AMissingScriptFileIsOneProblem)
 {
     const SimScriptLoad load = LoadSimScript("/nonexistent/lumo/script.json");
-    EXPECT_THAT(load.Problems, ElementsAre("/nonexistent/lumo/script.json: the file cannot be opened (No such file or directory)"));
+    EXPECT_THAT(
+        load.Problems,
+        ElementsAre("/nonexistent/lumo/script.json: the file cannot be opened (No such file or directory)"));
 }
 
 TEST(SimTraceTest, LinesReadTheSameAsTextAndAsJson)
