@@ -2,6 +2,7 @@
 // a folder given on the command line.
 
 #include "app/Command.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/UserDataFolder.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -27,8 +28,8 @@ const std::string_view PrefsUsage =
     "       lumo prefs reset [--data-dir DIR]\n\n"
     "Reads and changes the preferences store: the file prefs.db in DIR, else in\n"
     "$XDG_DATA_HOME/lumo (when XDG_DATA_HOME is an absolute path), else in\n"
-    "~/.local/share/lumo. Only set creates the file. A running game reads the\n"
-    "store when it starts, so it sees changes made meanwhile at its next start.\n\n"
+    "~/.local/share/lumo. Only set creates the file. list and get work while a\n"
+    "game runs on the folder; set, delete and reset refuse until it has ended.\n\n"
     "  list    prints one line per preference, sorted by key: the key, its type\n"
     "          (int, float or string) and its value, separated by tabs\n"
     "  get     prints the value of KEY\n"
@@ -214,11 +215,17 @@ ExitCode Run(const Request& i_Request, const Engine::PrefValue* i_Value,
         return ExitCode::Success;
     }
 
-    Engine::PreferencesStore store = Engine::PreferencesStore::Open(file);
+    // Reading never waits for a running game and never changes the file.
     if (action == "list")
-        return List(store);
+        return List(Engine::PreferencesStore::OpenReadOnly(file));
     if (action == "get")
-        return Get(store, i_Request.Operands.front());
+        return Get(Engine::PreferencesStore::OpenReadOnly(file), i_Request.Operands.front());
+
+    std::string problem;
+    const std::optional<Engine::DataFolderLock> lock = Engine::DataFolderLock::Acquire(i_Folder, problem);
+    if (!lock)
+        return JobFailed(fmt::format("{} cannot change the store while a game runs: {}", action, problem));
+    Engine::PreferencesStore store = Engine::PreferencesStore::Open(file);
     if (action == "set")
         return Done(store.Set(i_Request.Operands.front(), *i_Value));
     if (action == "delete")

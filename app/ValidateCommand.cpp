@@ -2,8 +2,8 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
+#include "app/sim/GameAssetValidation.h"
 #include "game/GameTypes.h"
-#include "engine/assets/AssetValidator.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -20,6 +20,9 @@ const std::string_view ValidateUsage =
     "templates, scenes, levels, configuration assets and everything they refer to,\n"
     "as the game would. Prints one line per problem - the file (relative to DIR),\n"
     "the JSON path in it and what was expected - then the number of problems.\n"
+    "Pictures are decoded, and every level is checked to be playable: a player, a\n"
+    "path with a control point, and no enemy that the path never wakes. A folder\n"
+    "with no assets at all is a problem too.\n"
     "Exits with 1 when there is any problem, 0 when there is none.\n";
 
 namespace
@@ -74,7 +77,7 @@ ExitCode RunValidateCommand(Arguments i_Arguments)
         return BadCommandLine("validate", fmt::format("there is no assets folder at '{}'.", *folder));
 
     Game::RegisterGameTypes();
-    const Engine::AssetValidation validation = Engine::ValidateAssets(*folder);
+    const Engine::AssetValidation validation = Sim::ValidateGameAssets(*folder);
     for (const Engine::AssetProblem& found : validation.Problems)
         fmt::print("{}\n", found.ToString());
     const std::size_t count = validation.Problems.size();

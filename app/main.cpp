@@ -1,6 +1,7 @@
 // The `lumo` executable: finds the subcommand and hands it the rest of the command line.
 
 #include "app/Command.h"
+#include "engine/platform/StopSignals.h"
 
 #include <array>
 #include <cstdio>
@@ -85,6 +86,10 @@ ExitCode Run(Arguments i_Arguments)
         fmt::print("{}", command->Usage);
         return ExitCode::Success;
     }
+    // The commands that run the game stop cleanly between frames on SIGINT and SIGTERM.
+    if (command->Name == "sim" || command->Name == "shot" || command->Name == "bench" ||
+        command->Name == "play")
+        Engine::StopSignals::Install();
     return command->Run(rest);
 }
 
@@ -113,5 +118,9 @@ ExitCode BadCommandLine(std::string_view i_Command, std::string_view i_Message)
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return static_cast<int>(Lumo::App::Run(arguments));
+    const int exitCode = static_cast<int>(Lumo::App::Run(arguments));
+    // A run stopped by a signal says so the way a shell does: 128 plus the signal's number.
+    if (const int signal = Lumo::Engine::StopSignals::Received(); signal != 0)
+        return 128 + signal;
+    return exitCode;
 }

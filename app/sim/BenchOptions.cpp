@@ -11,17 +11,8 @@ namespace Lumo::App::Sim
 
 namespace
 {
-// A whole number from i_Minimum up, for the option named.
-template <typename T>
-CommandLineProblem ParseCount(const std::string_view i_Option, const std::string_view i_Value,
-                              const T i_Minimum, T& o_Count)
-{
-    T count = 0;
-    if (!ParseNumber(i_Value, count) || count < i_Minimum)
-        return fmt::format("{} needs a whole number of at least {}, not '{}'.", i_Option, i_Minimum, i_Value);
-    o_Count = count;
-    return std::nullopt;
-}
+// Rebuilding a level takes a few milliseconds; a thousand rebuilds measure it well enough.
+constexpr std::int32_t MaximumRebuilds = 1000;
 
 CommandLineProblem ParseBot(const std::string_view i_Value, BenchOptions& io_Options)
 {
@@ -45,10 +36,16 @@ const OptionTable<BenchOptions>& Options()
                  io_Options.LevelFile = std::filesystem::path(i_Value);
                  return std::nullopt;
              }},
-            {"--frames", [](const std::string_view i_Value, BenchOptions& io_Options)
-             { return ParseCount<std::int64_t>("--frames", i_Value, 1, io_Options.Frames); }},
-            {"--rebuilds", [](const std::string_view i_Value, BenchOptions& io_Options)
-             { return ParseCount<std::int32_t>("--rebuilds", i_Value, 1, io_Options.Rebuilds); }},
+            {"--frames",
+             [](const std::string_view i_Value, BenchOptions& io_Options) {
+                 return ParseWholeNumber<std::int64_t>("--frames", i_Value, 1, MaximumFrames,
+                                                       io_Options.Frames);
+             }},
+            {"--rebuilds",
+             [](const std::string_view i_Value, BenchOptions& io_Options) {
+                 return ParseWholeNumber<std::int32_t>("--rebuilds", i_Value, 1, MaximumRebuilds,
+                                                       io_Options.Rebuilds);
+             }},
             {"--render",
              [](const std::string_view i_Value, BenchOptions& io_Options) -> CommandLineProblem
              {

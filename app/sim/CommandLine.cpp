@@ -8,8 +8,8 @@ namespace Lumo::App::Sim
 CommandLineProblem ParseLevelValue(const std::string_view i_Value, std::optional<std::int32_t>& o_Level)
 {
     std::int32_t level = 0;
-    if (!ParseNumber(i_Value, level) || level < 1)
-        return fmt::format("--level needs a level number of at least 1, not '{}'.", i_Value);
+    if (!ParseNumber(i_Value, level) || level < 1 || level > MaximumLevel)
+        return fmt::format("--level needs a level number from 1 to {}, not '{}'.", MaximumLevel, i_Value);
     o_Level = level;
     return std::nullopt;
 }
@@ -25,8 +25,10 @@ CommandLineProblem ParseSecondsValue(const std::string_view i_Option, const std:
                                      double& o_Seconds)
 {
     double seconds = 0.0;
-    if (!ParseNumber(i_Value, seconds) || !std::isfinite(seconds) || seconds < 0.0)
-        return fmt::format("{} needs a number of seconds of at least 0, not '{}'.", i_Option, i_Value);
+    if (!ParseNumber(i_Value, seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+        seconds > MaximumSeconds)
+        return fmt::format("{} needs a number of seconds from 0 to {}, not '{}'.", i_Option, MaximumSeconds,
+                           i_Value);
     o_Seconds = seconds;
     return std::nullopt;
 }

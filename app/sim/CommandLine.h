@@ -5,6 +5,8 @@
 // parsers that write into its own options record; the value parsers of common options (level,
 // seed, seconds, pixel sizes) live here so that every subcommand words its errors alike.
 
+#include "game/data/LevelData.h"
+
 #include <charconv>
 #include <cstdint>
 #include <fmt/format.h>
@@ -89,11 +91,33 @@ CommandLineProblem ParseOptions(const std::span<const std::string_view> i_Argume
     return std::nullopt;
 }
 
-// --level: a level number of at least 1.
+// The ranges of the options: every number on a command line has one, so that no value overflows
+// the arithmetic it feeds or runs for ever.
+// The highest level number an option names (the game's own last level).
+inline constexpr std::int32_t MaximumLevel = Game::Data::LevelData::LastLevel;
+// The most frames one run plays: about 4.6 hours of game at 60 frames a second.
+inline constexpr std::int64_t MaximumFrames = 1'000'000;
+// The longest simulated time an option asks for: 4 hours.
+inline constexpr double MaximumSeconds = 4.0 * 60.0 * 60.0;
+
+// A whole number from i_Minimum to i_Maximum, for the option named.
+template <typename T>
+CommandLineProblem ParseWholeNumber(const std::string_view i_Option, const std::string_view i_Value,
+                                    const T i_Minimum, const T i_Maximum, T& o_Value)
+{
+    T value{};
+    if (!ParseNumber(i_Value, value) || value < i_Minimum || value > i_Maximum)
+        return fmt::format("{} needs a whole number from {} to {}, not '{}'.", i_Option, i_Minimum, i_Maximum,
+                           i_Value);
+    o_Value = value;
+    return std::nullopt;
+}
+
+// --level: a level number from 1 to MaximumLevel.
 CommandLineProblem ParseLevelValue(std::string_view i_Value, std::optional<std::int32_t>& o_Level);
 // --seed: any 32-bit unsigned number.
 CommandLineProblem ParseSeedValue(std::string_view i_Value, std::uint32_t& o_Seed);
-// A finite number of seconds of at least 0, for the option named.
+// A number of seconds from 0 to MaximumSeconds, for the option named.
 CommandLineProblem ParseSecondsValue(std::string_view i_Option, std::string_view i_Value, double& o_Seconds);
 
 // Sides of a picture or window that the commands accept: large enough to show the interface,

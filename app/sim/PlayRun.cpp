@@ -12,6 +12,7 @@
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "framework/core/Application.h"
+#include "game/managers/LevelSpawner.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -67,6 +68,7 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
                  static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     if (i_Verbose)
         i_Verbose(fmt::format("seed {} (--seed {} plays the same worlds again)", setup.Seed, setup.Seed));
+    setup.BrokenLevelEndsRun = false;
     try
     {
         setup.DataFolder = i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();
@@ -103,6 +105,10 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     Engine::SceneRenderer renderer(session->AssetsRoot());
     timer.Mark("renderer");
     const TapStartsLevel tapStartsLevel;
+    // The game plays on with the next level; the player's log still says which file is broken.
+    Game::Managers::LevelSpawner::BuildFailedListeners.Add(
+        session.get(),
+        [](const std::string& i_Sentence) { fmt::print(stderr, "lumo play: {}\n", i_Sentence); });
 
     // A paused game is silent, and may never come back (the player kills it from the task bar):
     // flush the store now.

@@ -34,8 +34,9 @@ using ValueParser = OptionTable<SimOptions>::ValueParser;
 std::optional<std::string> ParseFrames(const std::string_view i_Value, SimOptions& io_Options)
 {
     std::int64_t frames = 0;
-    if (!ParseNumber(i_Value, frames) || frames < 0)
-        return fmt::format("--frames needs a whole number of at least 0, not '{}'.", i_Value);
+    if (CommandLineProblem problem =
+            ParseWholeNumber<std::int64_t>("--frames", i_Value, 0, MaximumFrames, frames))
+        return problem;
     io_Options.Frames = frames;
     return std::nullopt;
 }
@@ -76,10 +77,10 @@ std::optional<std::string> ParseLevels(const std::string_view i_Value, SimOption
     const std::string_view last = dash == std::string_view::npos ? first : i_Value.substr(dash + 1);
     SimOptions::LevelRange range;
     if (!ParseNumber(first, range.First) || !ParseNumber(last, range.Last) || range.First < 1 ||
-        range.Last < range.First)
-        return fmt::format("--levels needs a range of levels like 1-3 (first at least 1, last not below it), "
-                           "not '{}'.",
-                           i_Value);
+        range.Last < range.First || range.Last > MaximumLevel)
+        return fmt::format("--levels needs a range of levels like 1-3 (first at least 1, last not below it "
+                           "and at most {}), not '{}'.",
+                           MaximumLevel, i_Value);
     io_Options.Levels = range;
     return std::nullopt;
 }
@@ -145,6 +146,9 @@ std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const st
         return *problem;
     if (options.Frames && options.Seconds)
         return std::string("--frames and --seconds both say how long to run; give one of them.");
+    if (options.Seconds && *options.Seconds / static_cast<double>(options.FrameTime) > MaximumFrames)
+        return fmt::format("--seconds {} at --frame-time {} makes more than the {} frames a run may have.",
+                           *options.Seconds, options.FrameTime, MaximumFrames);
     if (options.Level && options.LevelFile)
         return std::string("--level and --level-file both choose the level; give one of them.");
     if (options.Levels && (options.Level || options.LevelFile || options.Script))

@@ -2,12 +2,11 @@
 
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Reflector.h"
+#include "engine/core/FileReading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace Lumo::App::Sim
 {
@@ -71,16 +70,15 @@ SimScriptLoad ReadSimScript(const std::string_view i_Text, const std::string_vie
 
 SimScriptLoad LoadSimScript(const std::filesystem::path& i_File)
 {
-    std::ifstream file(i_File, std::ios::binary);
-    if (!file)
+    std::string problem;
+    const std::optional<std::string> text = Engine::ReadFileLimited(i_File, problem);
+    if (!text)
     {
         SimScriptLoad load;
-        load.Problems.push_back(fmt::format("{}: cannot be read", i_File.string()));
+        load.Problems.push_back(fmt::format("{}: {}", i_File.string(), problem));
         return load;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ReadSimScript(text.str(), i_File.string());
+    return ReadSimScript(*text, i_File.string());
 }
 
 std::optional<SimScript> LoadSimScriptForRun(const std::filesystem::path& i_File, std::string& o_Problem)

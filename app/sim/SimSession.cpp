@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/ads/AdsManagerBase.h"
 #include "framework/core/Application.h"
@@ -15,6 +17,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
+#include "game/managers/LevelSpawner.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -71,6 +74,8 @@ struct SimSession::Parts
     std::optional<LevelFileOverlay> Overlay;
     std::unique_ptr<Engine::AssetDatabase> Assets;
     Restorer Restore;
+    // Held while the store is open: released after it closes.
+    std::optional<Engine::DataFolderLock> Lock;
     std::unique_ptr<Engine::PreferencesStore> Store;
     std::unique_ptr<Engine::EngineRuntime> Runtime;
     std::unique_ptr<OrvaneSDKSlim::Application::Session> Application;
@@ -83,7 +88,10 @@ SimSession::SimSession(SimScript i_Script, SimTracer::Sink i_Trace, const float 
 {
 }
 
-SimSession::~SimSession() = default;
+SimSession::~SimSession()
+{
+    Game::Managers::LevelSpawner::BuildFailedListeners.RemoveAll(this);
+}
 
 std::unique_ptr<SimSession> SimSession::Boot(SimSetup i_Setup, std::string& o_Problem)
 {
@@ -127,6 +135,13 @@ bool UseLevelFile(Engine::AssetDatabase& io_Assets, const std::string& i_AssetPa
 bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 {
     Game::RegisterGameTypes();
+    m_BrokenLevelEndsRun = i_Setup.BrokenLevelEndsRun;
+    Game::Managers::LevelSpawner::BuildFailedListeners.Add(this,
+                                                           [this](const std::string& i_Sentence)
+                                                           {
+                                                               if (!m_BrokenLevel)
+                                                                   m_BrokenLevel = i_Sentence;
+                                                           });
     std::error_code error;
     if (!fs::is_directory(i_Setup.AssetsFolder, error))
     {
@@ -167,9 +182,11 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         !UseLevelFile(assets, m_Parts->Overlay->LevelAssetPath(), *i_Setup.LevelFile, *config, o_Problem))
         return false;
 
+    m_Parts->Lock = Engine::DataFolderLock::Acquire(i_Setup.DataFolder, o_Problem);
+    if (!m_Parts->Lock)
+        return false;
     try
     {
-        fs::create_directories(i_Setup.DataFolder);
         m_Parts->Store = std::make_unique<Engine::PreferencesStore>(
             Engine::PreferencesStore::OpenInFolder(i_Setup.DataFolder));
     }
@@ -213,13 +230,22 @@ bool SimSession::RunFrame(std::string& o_Problem)
 
 bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem)
 {
-    if (std::optional<std::string> problem =
-            m_Script.PlayDue(GetScene(), Canvases(), Engine::Time::GameTime()))
+    if (const int signal = Engine::StopSignals::Received(); signal != 0)
+    {
+        o_Problem = fmt::format("the run was stopped by {}.", Engine::StopSignals::Name(signal));
+        return false;
+    }
+    if (std::optional<std::string> problem = m_Script.PlayDue(GetScene(), Canvases(), Engine::Time::GameTime()))
     {
         o_Problem = std::move(*problem);
         return false;
     }
     GetEngine().Frame(i_RealDeltaSeconds);
+    if (m_BrokenLevel && m_BrokenLevelEndsRun)
+    {
+        o_Problem = *m_BrokenLevel;
+        return false;
+    }
     return true;
 }
 

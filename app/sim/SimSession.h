@@ -51,6 +51,9 @@ struct SimSetup
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty
+    // A level that cannot be built ends a headless run with its problem; `lumo play` reports it and
+    // plays on with the next level.
+    bool BrokenLevelEndsRun = true;
 };
 
 class SimSession
@@ -64,7 +67,8 @@ public:
     SimSession& operator=(const SimSession&) = delete;
     ~SimSession();
 
-    // Plays the script's due actions, then one frame; false (with the problem) when the script failed.
+    // Plays the script's due actions, then one frame; false (with the problem) when the script failed
+    // or, in a run that ends on it, a level could not be built.
     bool RunFrame(std::string& o_Problem);
     // The same with a frame that took this many real seconds (a windowed run's measured frame time).
     bool RunFrame(float i_RealDeltaSeconds, std::string& o_Problem);
@@ -92,6 +96,8 @@ private:
     SimScriptPlayer m_Script;
     float m_FrameTime;
     std::filesystem::path m_AssetsRoot;
+    bool m_BrokenLevelEndsRun = true;
+    std::optional<std::string> m_BrokenLevel;
 };
 
 } // namespace Lumo::App::Sim

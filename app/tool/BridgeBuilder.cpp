@@ -1,19 +1,18 @@
 #include "app/tool/BridgeBuilder.h"
 
-#include "game/GameTypes.h"
 #include "app/tool/TemplateFile.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonWriter.h"
+#include "engine/core/FileReading.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/GameTypes.h"
 #include "game/objects/Bridge.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 namespace Lumo::App::Tool
@@ -215,10 +214,8 @@ std::optional<BuiltTemplate> BuildBridges(const std::filesystem::path& i_AssetsF
     }
 
     // The file was loaded, so it is valid JSON; it is read again to keep its keys in their order.
-    std::ifstream in(i_File, std::ios::binary);
-    std::stringstream read;
-    read << in.rdbuf();
-    const std::string original = read.str();
+    std::string readProblem;
+    const std::string original = Engine::ReadFileLimited(i_File, readProblem).value_or(std::string());
     Ordered document = Ordered::parse(original, nullptr, false);
     if (document.is_discarded())
     {

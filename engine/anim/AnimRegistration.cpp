@@ -12,8 +12,10 @@
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/ComponentRegistry.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <string_view>
 
 namespace Lumo::Engine
 {
@@ -35,6 +37,23 @@ void Report(AssetLoadContext& io_Context, const AnimTextError& i_Error)
     io_Context.Fail(fmt::format("line {}", i_Error.Line), i_Error.Message);
 }
 
+// Whether a text file holds anything but blank lines and comments: an empty file is a mistake (a
+// file saved before it was written), even where every line of the format is optional.
+bool HasContent(std::string_view i_Text)
+{
+    std::size_t start = 0;
+    while (start < i_Text.size())
+    {
+        const std::size_t end = std::min(i_Text.find('\n', start), i_Text.size());
+        const std::string_view line = i_Text.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && line[first] != '#')
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::shared_ptr<AnimationClip> LoadClip(AssetLoadContext& io_Context)
 {
     if (Extension(io_Context) != ".clip")
@@ -52,7 +71,21 @@ std::shared_ptr<AnimationClip> LoadClip(AssetLoadContext& io_Context)
         Report(io_Context, error);
         return nullptr;
     }
+    if (!HasContent(*text))
+    {
+        io_Context.Fail("$", "expected a clip (its length, keys or events), but the file is empty");
+        return nullptr;
+    }
     return std::make_shared<AnimationClip>(std::move(*clip));
+}
+
+// An avatar without bones animates nothing: an empty file is a mistake, not an avatar.
+std::shared_ptr<Avatar> RefuseEmpty(AssetLoadContext& io_Context, std::shared_ptr<Avatar> i_Avatar)
+{
+    if (!i_Avatar->Bones.empty())
+        return i_Avatar;
+    io_Context.Fail("$", "expected at least one bone: the avatar is empty");
+    return nullptr;
 }
 
 std::shared_ptr<Avatar> LoadAvatar(AssetLoadContext& io_Context)
@@ -64,7 +97,7 @@ std::shared_ptr<Avatar> LoadAvatar(AssetLoadContext& io_Context)
         if (!io_Context.ReadRecord(*avatar))
             return nullptr;
         avatar->Name = Stem(io_Context);
-        return avatar;
+        return RefuseEmpty(io_Context, std::move(avatar));
     }
     if (extension != ".avatar")
     {
@@ -82,7 +115,7 @@ std::shared_ptr<Avatar> LoadAvatar(AssetLoadContext& io_Context)
         Report(io_Context, error);
         return nullptr;
     }
-    return std::make_shared<Avatar>(std::move(*avatar));
+    return RefuseEmpty(io_Context, std::make_shared<Avatar>(std::move(*avatar)));
 }
 
 std::optional<AnimatorController> ReadController(AssetLoadContext& io_Context)

@@ -3,10 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/JsonParse.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/core/FileReading.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Lumo::Engine
 {
@@ -30,15 +29,11 @@ std::optional<std::string> AssetLoadContext::ReadText()
         Fail("$", "expected a file here, but there is none");
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file.good() && !file.eof())
-    {
-        Fail("$", "the file cannot be read");
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    std::string problem;
+    std::optional<std::string> text = ReadFileLimited(path, problem);
+    if (!text)
+        Fail("$", problem);
+    return text;
 }
 
 bool AssetLoadContext::ReadJson(FunctionRef<void(Reflector&)> i_Visit)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetKinds.h"
+#include "engine/assets/Template.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& i_Root,
 }
 } // namespace
 
-AssetValidation ValidateAssets(const std::filesystem::path& i_Root)
+AssetValidation ValidateAssets(const std::filesystem::path& i_Root, const TemplateCheck& i_Check)
 {
     AssetValidation validation;
     AssetDatabase assets(i_Root);
@@ -54,6 +55,10 @@ AssetValidation ValidateAssets(const std::filesystem::path& i_Root)
         {
             assets.Load(*type, path);
             ++validation.Checked;
+            if (i_Check && type->Type == AssetRef<Template>::Kind().Type)
+                if (const std::shared_ptr<Template> loaded = assets.LoadTemplate(path);
+                    loaded && loaded->IsLoaded())
+                    i_Check(path, *loaded, unplaced);
         }
         else
             others.push_back(path);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct AssetValidation
     std::vector<std::string> NotChecked; // files of no registered kind that are not JSON
 };
 
-AssetValidation ValidateAssets(const std::filesystem::path& i_Root);
+class Template;
+
+// A check beyond loading that the caller runs on every template that loaded (the game checks that
+// its levels can be played); it adds its problems to the list.
+using TemplateCheck = std::function<void(const std::string& i_Path, const Template& i_Loaded,
+                                         std::vector<AssetProblem>& io_Problems)>;
+
+AssetValidation ValidateAssets(const std::filesystem::path& i_Root, const TemplateCheck& i_Check = {});
 
 } // namespace Lumo::Engine

@@ -36,6 +36,11 @@ public:
             ValueDone();
             break;
         case json::parse_event_t::value:
+            if (const std::string* const text = i_Parsed.get_ptr<const std::string*>();
+                text != nullptr && text->size() > MaximumStringBytes)
+                m_Long.push_back(
+                    {Path(), fmt::format("expected a string of at most {} bytes, not one of {} bytes",
+                                         MaximumStringBytes, text->size())});
             ValueDone();
             break;
         }
@@ -43,6 +48,8 @@ public:
     }
 
     const std::vector<std::string>& Repeated() const { return m_Repeated; }
+    // Strings and keys over the limit: their paths and what was expected.
+    const std::vector<std::pair<std::string, std::string>>& Long() const { return m_Long; }
 
 private:
     struct Frame
@@ -59,6 +66,13 @@ private:
             return;
         Frame& frame = m_Frames.back();
         frame.Key = i_Parsed.is_string() ? i_Parsed.get<std::string>() : std::string();
+        if (frame.Key.size() > MaximumStringBytes)
+        {
+            const std::size_t size = frame.Key.size();
+            frame.Key = "(long key)";
+            m_Long.push_back({Path(), fmt::format("expected a key of at most {} bytes, not one of {} bytes",
+                                                  MaximumStringBytes, size)});
+        }
         if (std::find(frame.Keys.begin(), frame.Keys.end(), frame.Key) != frame.Keys.end())
             m_Repeated.push_back(Path());
         else
@@ -82,6 +96,7 @@ private:
 
     std::vector<Frame> m_Frames;
     std::vector<std::string> m_Repeated;
+    std::vector<std::pair<std::string, std::string>> m_Long;
 };
 } // namespace
 
@@ -121,7 +136,9 @@ bool ParseJson(std::string_view i_Text, std::string_view i_File, json& o_Value,
     for (const std::string& path : watch.Repeated())
         io_Problems.push_back(
             {std::string(i_File), path, "expected each key once in an object; this one repeats"});
-    return watch.Repeated().empty();
+    for (const auto& [path, expected] : watch.Long())
+        io_Problems.push_back({std::string(i_File), path, expected});
+    return watch.Repeated().empty() && watch.Long().empty();
 }
 
 } // namespace Lumo::Engine

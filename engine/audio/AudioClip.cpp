@@ -1,9 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioDevice.h"
-
-#include <fstream>
-#include <iterator>
+#include "engine/core/FileReading.h"
 
 namespace Lumo::Engine
 {
@@ -15,13 +13,11 @@ AudioClip::AudioClip(std::string i_Name, std::filesystem::path i_File, WavFormat
 
 AudioClipLoad AudioClip::Load(const std::filesystem::path& i_File)
 {
-    std::ifstream file(i_File, std::ios::binary);
-    if (!file)
-        return {nullptr, i_File.string(), "the file cannot be opened"};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return {nullptr, i_File.string(), "the file cannot be read"};
-    return FromBytes(bytes, i_File);
+    std::string problem;
+    const std::optional<std::string> bytes = ReadFileLimited(i_File, problem);
+    if (!bytes)
+        return {nullptr, i_File.string(), std::move(problem)};
+    return FromBytes(*bytes, i_File);
 }
 
 AudioClipLoad AudioClip::FromBytes(std::string_view i_Bytes, const std::filesystem::path& i_File)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/DamagedFileMover.h"
+#include "engine/prefs/StoreFileCheck.h"
+#include "engine/prefs/StoreSteps.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +13,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 
@@ -19,17 +22,7 @@ namespace Lumo::Engine
 
 namespace
 {
-struct DatabaseCloser
-{
-    // The last connection to close checkpoints the write-ahead log into the file and deletes it.
-    void operator()(sqlite3* i_Database) const { sqlite3_close_v2(i_Database); }
-};
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt* i_Statement) const { sqlite3_finalize(i_Statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using namespace PrefsSteps;
 
 struct KeyHash
 {
@@ -40,82 +33,6 @@ using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_
 
 // How long a write waits for another process (the `lumo prefs` tool) that holds the write lock.
 constexpr int BusyTimeoutMilliseconds = 100;
-
-// The file is not a usable preferences database; the text says why. Thrown and caught inside Open.
-struct DamagedFile
-{
-    std::string Reason;
-};
-
-bool IsDamage(int i_ResultCode)
-{
-    const int primary = i_ResultCode & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string PathText(const std::filesystem::path& i_Path)
-{
-    return i_Path.string();
-}
-
-// Turns a failed SQLite call during opening into a damage report or a hard failure.
-void CheckOpenStep(sqlite3* i_Database, int i_ResultCode, const std::filesystem::path& i_File)
-{
-    if (i_ResultCode == SQLITE_OK || i_ResultCode == SQLITE_ROW || i_ResultCode == SQLITE_DONE)
-        return;
-    const std::string message = sqlite3_errmsg(i_Database);
-    if (IsDamage(i_ResultCode))
-        throw DamagedFile{message};
-    throw std::runtime_error(
-        fmt::format("Cannot open the preferences file '{}': {}.", PathText(i_File), message));
-}
-
-Statement Prepare(sqlite3* i_Database, std::string_view i_Sql, const std::filesystem::path& i_File)
-{
-    sqlite3_stmt* statement = nullptr;
-    const int resultCode = sqlite3_prepare_v3(i_Database, i_Sql.data(), static_cast<int>(i_Sql.size()),
-                                              SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    Statement owned(statement);
-    CheckOpenStep(i_Database, resultCode, i_File);
-    return owned;
-}
-
-void Execute(sqlite3* i_Database, const char* i_Sql, const std::filesystem::path& i_File)
-{
-    CheckOpenStep(i_Database, sqlite3_exec(i_Database, i_Sql, nullptr, nullptr, nullptr), i_File);
-}
-
-std::string ColumnText(sqlite3_stmt* i_Statement, int i_Column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(i_Statement, i_Column));
-    if (text == nullptr)
-        return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(i_Statement, i_Column)));
-}
-
-// The first column of a statement's first row, as text.
-std::string QueryText(sqlite3* i_Database, std::string_view i_Sql, const std::filesystem::path& i_File)
-{
-    const Statement query = Prepare(i_Database, i_Sql, i_File);
-    CheckOpenStep(i_Database, sqlite3_step(query.get()), i_File);
-    return ColumnText(query.get(), 0);
-}
-
-// The first problem of an integrity check's report, which lists one per line after a heading, so
-// that the warning stays one line.
-std::string FirstProblem(std::string_view i_Report)
-{
-    std::size_t start = 0;
-    while (start < i_Report.size())
-    {
-        const std::size_t end = std::min(i_Report.find('\n', start), i_Report.size());
-        const std::string_view line = i_Report.substr(start, end - start);
-        if (!line.empty() && !line.starts_with("***"))
-            return std::string(line);
-        start = end + 1;
-    }
-    return "the integrity check failed";
-}
 
 // The value of a stored row, or nothing when the row holds what this store never writes (a blob,
 // or an integer beyond 32 bits put there by another tool).
@@ -189,6 +106,7 @@ struct PreferencesStore::State
 {
     std::filesystem::path File;
     std::uint64_t WalCheckpointBytes = 0;
+    bool ReadOnly = false;
     // Declared before the statements so that they are finalized before the connection closes.
     Database Connection;
     Statement Upsert;
@@ -200,23 +118,89 @@ struct PreferencesStore::State
     std::uint64_t WalPages = 0;
 
     void OpenFile();
-    void Connect();
-    void CheckContents();
+    void OpenFileReadOnly();
+    void Connect(const std::string& i_Name, int i_Flags);
     void UseWriteAheadLog();
     void LoadValues();
     void PrepareStatements();
     std::optional<std::string> Write(sqlite3_stmt* i_Statement, bool i_Bound);
     void BoundWal();
     void CloseDamaged();
+    // True (with an error logged) on a store opened for reading only.
+    bool RefusesWrites(std::string_view i_What) const;
     static int OnWalCommit(void* i_State, sqlite3* i_Database, const char* i_Name, int i_Pages);
 };
+
+namespace
+{
+std::filesystem::path SideFile(const std::filesystem::path& i_File, std::string_view i_Suffix)
+{
+    std::filesystem::path side = i_File;
+    side += i_Suffix;
+    return side;
+}
+
+bool Exists(const std::filesystem::path& i_Path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(i_Path, error));
+}
+
+bool Writable(const std::filesystem::path& i_Path)
+{
+    return ::access(i_Path.c_str(), W_OK) == 0;
+}
+
+// SQLite quietly falls back to reading a file it may not write, and gives the side files it creates
+// the file's permissions: a read-only file would leave a read-only index behind that keeps the store
+// read-only after the file is made writable again. So nothing is opened for writing that cannot be
+// written, and an index that only a read-only open left (no log beside it) is removed.
+void CheckWritable(const std::filesystem::path& i_File)
+{
+    const std::filesystem::path folder = i_File.has_parent_path() ? i_File.parent_path() : ".";
+    if (Exists(i_File) && !Writable(i_File))
+        throw std::runtime_error(fmt::format("The preferences file '{}' is read-only, so progress cannot be "
+                                             "saved; make it writable again (chmod u+w).",
+                                             PathText(i_File)));
+    if (!Writable(folder))
+        throw std::runtime_error(
+            fmt::format("The data folder '{}' is read-only, so progress cannot be saved; "
+                        "make it writable again or choose another folder.",
+                        PathText(folder)));
+    const std::filesystem::path index = SideFile(i_File, "-shm");
+    if (!Exists(index) || Writable(index))
+        return;
+    std::error_code error;
+    if (Exists(SideFile(i_File, "-wal")) || !std::filesystem::remove(index, error))
+        throw std::runtime_error(fmt::format("The preferences index '{}' is read-only, so progress cannot be "
+                                             "saved; make it writable again (chmod u+w).",
+                                             PathText(index)));
+}
+
+// A read-only connection to a file that no process is writing (a writer always keeps its log) reads
+// the file alone and creates no side files, so that reading works in a read-only folder or on a
+// full disk.
+std::string ImmutableUri(const std::filesystem::path& i_File)
+{
+    std::string uri = "file:";
+    for (const char character : std::filesystem::absolute(i_File).string())
+    {
+        if (character == '%' || character == '?' || character == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        else
+            uri += character;
+    }
+    return uri + "?immutable=1";
+}
+} // namespace
 
 // Every step before UseWriteAheadLog only reads, so that a damaged file is moved aside exactly as
 // it was found.
 void PreferencesStore::State::OpenFile()
 {
-    Connect();
-    CheckContents();
+    CheckWritable(File);
+    Connect(PathText(File), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    CheckStoreContents(Connection.get(), File);
     UseWriteAheadLog();
     Execute(Connection.get(),
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
@@ -227,49 +211,30 @@ void PreferencesStore::State::OpenFile()
     PrepareStatements();
 }
 
-void PreferencesStore::State::Connect()
+void PreferencesStore::State::OpenFileReadOnly()
+{
+    if (Exists(SideFile(File, "-wal")))
+        Connect(PathText(File), SQLITE_OPEN_READONLY);
+    else
+        Connect(ImmutableUri(File), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    CheckStoreContents(Connection.get(), File);
+    const Statement table =
+        Prepare(Connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", File);
+    CheckStep(Connection.get(), sqlite3_step(table.get()), File);
+    if (sqlite3_column_int64(table.get(), 0) > 0)
+        LoadValues();
+}
+
+void PreferencesStore::State::Connect(const std::string& i_Name, const int i_Flags)
 {
     sqlite3* connection = nullptr;
     const int resultCode =
-        sqlite3_open_v2(PathText(File).c_str(), &connection,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(i_Name.c_str(), &connection, i_Flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection.reset(connection);
-    if (resultCode != SQLITE_OK)
-        throw std::runtime_error(
-            fmt::format("Cannot open the preferences file '{}': {}.", PathText(File),
-                        connection ? sqlite3_errmsg(connection) : sqlite3_errstr(resultCode)));
-    sqlite3_extended_result_codes(connection, 1);
+    if (connection != nullptr)
+        sqlite3_extended_result_codes(connection, 1);
+    CheckStep(connection, resultCode, File);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
-}
-
-// An empty file is a new store. A file that holds anything else than this store's table is taken
-// for damage, so that a foreign or half-written file is kept aside rather than misread.
-void PreferencesStore::State::CheckContents()
-{
-    sqlite3* connection = Connection.get();
-    if (const std::string verdict = QueryText(connection, "PRAGMA quick_check", File); verdict != "ok")
-        throw DamagedFile{FirstProblem(verdict)};
-
-    const Statement objects =
-        Prepare(connection, "SELECT count(*), count(name = 'prefs' OR NULL) FROM sqlite_schema", File);
-    CheckOpenStep(connection, sqlite3_step(objects.get()), File);
-    const sqlite3_int64 objectCount = sqlite3_column_int64(objects.get(), 0);
-    const sqlite3_int64 tableCount = sqlite3_column_int64(objects.get(), 1);
-    if (objectCount == 0)
-        return;
-    if (tableCount == 0)
-        throw DamagedFile{"the file holds no preferences table"};
-
-    const Statement columns =
-        Prepare(connection, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", File);
-    std::vector<std::pair<std::string, sqlite3_int64>> shape;
-    int resultCode = SQLITE_ROW;
-    while ((resultCode = sqlite3_step(columns.get())) == SQLITE_ROW)
-        shape.emplace_back(ColumnText(columns.get(), 0), sqlite3_column_int64(columns.get(), 1));
-    CheckOpenStep(connection, resultCode, File);
-    const std::vector<std::pair<std::string, sqlite3_int64>> expected{{"key", 1}, {"value", 0}};
-    if (shape != expected)
-        throw DamagedFile{"the preferences table has another shape"};
 }
 
 // A commit in WAL mode is one append to the log, and with synchronous=NORMAL it is not flushed to
@@ -309,7 +274,7 @@ void PreferencesStore::State::LoadValues()
         }
         Values.insert_or_assign(ColumnText(rows.get(), 0), std::move(*value));
     }
-    CheckOpenStep(connection, resultCode, File);
+    CheckStep(connection, resultCode, File);
     if (skipped > 0)
         Log::Warning(
             "Ignored {} preferences in '{}' that hold no integer, float or string; a set replaces them.",
@@ -368,6 +333,14 @@ void PreferencesStore::State::CloseDamaged()
     WalPages = 0;
 }
 
+bool PreferencesStore::State::RefusesWrites(std::string_view i_What) const
+{
+    if (ReadOnly)
+        Log::Error("Could not change '{}' in the preferences file '{}': it was opened for reading only.",
+                   i_What, PathText(File));
+    return ReadOnly;
+}
+
 PreferencesStore PreferencesStore::Open(const std::filesystem::path& i_File,
                                         std::uint64_t i_WalCheckpointBytes)
 {
@@ -379,13 +352,19 @@ PreferencesStore PreferencesStore::Open(const std::filesystem::path& i_File,
     {
         state->OpenFile();
     }
-    catch (const DamagedFile& damage)
+    catch (const DamagedFile& suspicion)
     {
         state->CloseDamaged();
+        const std::optional<std::string> damage = DamageOfMainFile(i_File);
+        if (!damage)
+            throw std::runtime_error(fmt::format(
+                "Cannot read the preferences file '{}' right now ({}), although the file itself is sound; "
+                "it is kept as it is. Close any other game on this data folder and try again.",
+                PathText(i_File), suspicion.Reason));
         const std::filesystem::path aside = MoveDamagedFileAside(i_File);
         Log::Warning(
             "The preferences file '{}' is damaged ({}); moved it to '{}' and started with no preferences.",
-            PathText(i_File), damage.Reason, PathText(aside));
+            PathText(i_File), *damage, PathText(aside));
         try
         {
             state->OpenFile();
@@ -400,6 +379,31 @@ PreferencesStore PreferencesStore::Open(const std::filesystem::path& i_File,
     // A log left by a killed process is folded in now, while nothing waits on the store.
     store.Checkpoint();
     return store;
+}
+
+PreferencesStore PreferencesStore::OpenReadOnly(const std::filesystem::path& i_File)
+{
+    auto state = std::make_unique<State>();
+    state->File = i_File;
+    state->ReadOnly = true;
+    try
+    {
+        state->OpenFileReadOnly();
+    }
+    catch (const DamagedFile& suspicion)
+    {
+        state->CloseDamaged();
+        const std::optional<std::string> damage = DamageOfMainFile(i_File);
+        throw std::runtime_error(
+            damage
+                ? fmt::format("The preferences file '{}' is damaged ({}); the game keeps it aside and starts "
+                              "afresh when it next opens it.",
+                              PathText(i_File), *damage)
+                : fmt::format("Cannot read the preferences file '{}' right now ({}), although the file "
+                              "itself is sound; it is kept as it is.",
+                              PathText(i_File), suspicion.Reason));
+    }
+    return PreferencesStore(std::move(state));
 }
 
 PreferencesStore PreferencesStore::OpenInFolder(const std::filesystem::path& i_Folder)
@@ -479,6 +483,8 @@ bool PreferencesStore::Set(std::string_view i_Key, const PrefValue& i_Value)
                    PathText(state.File));
         return false;
     }
+    if (state.RefusesWrites(i_Key))
+        return false;
     const auto found = state.Values.find(i_Key);
     // The file already holds this value: a game that writes the same value every frame costs nothing.
     if (found != state.Values.end() && SameValue(found->second, i_Value))
@@ -506,6 +512,8 @@ bool PreferencesStore::DeleteKey(std::string_view i_Key)
     const auto found = state.Values.find(i_Key);
     if (found == state.Values.end())
         return true;
+    if (state.RefusesWrites(i_Key))
+        return false;
     sqlite3_stmt* remove = state.Delete.get();
     if (const std::optional<std::string> failure = state.Write(remove, BindKey(remove, i_Key) == SQLITE_OK))
     {
@@ -520,6 +528,8 @@ bool PreferencesStore::DeleteKey(std::string_view i_Key)
 bool PreferencesStore::DeleteAll()
 {
     State& state = *m_State;
+    if (state.RefusesWrites("every preference"))
+        return false;
     if (const std::optional<std::string> failure = state.Write(state.DeleteAll.get(), true))
     {
         Log::Error("Could not delete the preferences in '{}': {}.", PathText(state.File), *failure);
@@ -543,6 +553,8 @@ std::vector<PrefEntry> PreferencesStore::Entries() const
 bool PreferencesStore::Checkpoint()
 {
     State& state = *m_State;
+    if (state.ReadOnly)
+        return true;
     const int resultCode = sqlite3_wal_checkpoint_v2(state.Connection.get(), nullptr,
                                                      SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (resultCode != SQLITE_OK)

@@ -7,7 +7,9 @@
 // nothing (a power cut may lose the last sets before a checkpoint, never the file's consistency).
 // Reads are served from memory, loaded when the store opens: what another process writes meanwhile
 // is seen at the next open. Writes never throw: a failed write logs one error and answers false.
-// A damaged file is moved aside (with one warning naming both paths) and a fresh store is started.
+// A damaged file is moved aside (with one warning naming both paths) and a fresh store is started;
+// only the main file's own bytes decide that it is damaged: a busy, locked, read-only or unreadable
+// file, or side files that disagree with it, fail the open and keep the file.
 //
 // Thread-safety: none. Use a store from one thread only, and never across a fork.
 
@@ -40,6 +42,10 @@ public:
     // std::runtime_error when the folder or the file cannot be created or opened.
     static PreferencesStore Open(const std::filesystem::path& i_File,
                                  std::uint64_t i_WalCheckpointBytes = WalCheckpointBytes);
+    // Opens an existing store file for reading only: nothing is created, moved or written (sets fail),
+    // so it works while a game runs, in a read-only folder and on a full disk. Throws
+    // std::runtime_error when the file cannot be read or is damaged.
+    static PreferencesStore OpenReadOnly(const std::filesystem::path& i_File);
     // Opens (or creates) FileName inside the folder, as Open does.
     static PreferencesStore OpenInFolder(const std::filesystem::path& i_Folder);
 

@@ -1,9 +1,10 @@
 #include "engine/render/ObjMeshLoader.h"
 
+#include "engine/core/FileReading.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <sstream>
@@ -276,14 +277,11 @@ MeshLoadResult ObjMeshLoader::Parse(std::string_view i_Text, std::string_view i_
 
 MeshLoadResult ObjMeshLoader::LoadFile(const std::filesystem::path& i_File)
 {
-    std::ifstream file(i_File, std::ios::binary);
-    if (!file)
-        return {nullptr, i_File.string(), {}, "the file cannot be opened"};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return {nullptr, i_File.string(), {}, "the file cannot be read"};
-    MeshLoadResult result = Parse(text.str(), i_File.string());
+    std::string problem;
+    const std::optional<std::string> text = ReadFileLimited(i_File, problem);
+    if (!text)
+        return {nullptr, i_File.string(), {}, std::move(problem)};
+    MeshLoadResult result = Parse(*text, i_File.string());
     if (result.Loaded)
         result.Loaded->SetName(i_File.stem().string());
     return result;

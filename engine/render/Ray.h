@@ -16,8 +16,8 @@ struct Ray
     Ray() = default;
     // The direction is normalised; a zero direction keeps the default forward.
     Ray(glm::vec3 i_Origin, glm::vec3 i_Direction)
-        : Origin(i_Origin),
-          Direction(glm::length(i_Direction) > 0.0f ? glm::normalize(i_Direction) : Direction)
+        : Origin(i_Origin), Direction(glm::length(i_Direction) > 0.0f ? glm::normalize(i_Direction)
+                                                                      : glm::vec3(0.0f, 0.0f, 1.0f))
     {
     }
 

@@ -19,7 +19,7 @@ std::int32_t LevelData::Level()
 void LevelData::SetLevel(std::int32_t i_Level)
 {
     if (StorageManager* const storage = StorageManager::Instance())
-        storage->SetCurrentLevel(std::max(i_Level, 1));
+        storage->SetCurrentLevel(std::clamp(i_Level, 1, LastLevel));
 }
 
 std::int32_t LevelData::MaxLevel()

@@ -17,7 +17,11 @@ class LevelData
 public:
     // The storage manager's current level (1 when there is no running storage manager).
     static std::int32_t Level();
-    // Never below 1.
+    // The highest level number the game plays: far beyond what anyone reaches, low enough that the
+    // sums over levels and worlds never overflow.
+    static constexpr std::int32_t LastLevel = 1'000'000;
+
+    // Held to 1..LastLevel.
     static void SetLevel(std::int32_t i_Level);
     // The storage manager's highest level reached.
     static std::int32_t MaxLevel();

@@ -63,7 +63,7 @@ private:
         std::int32_t Offset = 0;
     };
     AuthoredPlace FindAuthored(std::int32_t i_Level) const;
-    std::int32_t AuthoredLevelsBefore(std::int32_t i_WorldCount) const;
+    std::int64_t AuthoredLevelsBefore(std::int32_t i_WorldCount) const;
 
     std::vector<WorldData> m_Worlds;
     RandomWorldData m_RandomWorldData;

@@ -1,5 +1,6 @@
 #include "game/managers/LevelSpawner.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Reflector.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +11,10 @@
 #include "framework/core/eExecutionOrderBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/data/GameConfig.h"
+#include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
 
+#include <fmt/format.h>
 #include <vector>
 
 namespace Lumo::Game::Managers
@@ -104,26 +107,88 @@ const Engine::TemplateRef<Managers::LevelObject>* CurrentLevelTemplate()
 }
 } // namespace
 
+namespace
+{
+const Engine::AssetProblem* ProblemOfFile(const std::vector<Engine::AssetProblem>& i_Problems,
+                                          std::string_view i_File)
+{
+    for (const Engine::AssetProblem& problem : i_Problems)
+        if (problem.File == i_File)
+            return &problem;
+    return nullptr;
+}
+
+// The first 'quoted' asset path in a problem's message ("the template 'a/b.json' could not be loaded").
+std::string_view QuotedPath(std::string_view i_Message)
+{
+    const std::size_t open = i_Message.find('\'');
+    const std::size_t close = open == std::string_view::npos ? open : i_Message.find('\'', open + 1);
+    return close == std::string_view::npos ? std::string_view()
+                                           : i_Message.substr(open + 1, close - open - 1);
+}
+
+// What the asset database says about the level's file, followed down the chain of assets it names
+// to the file that is itself broken ("materials/a.json: $.color: expected ...").
+std::string ProblemWith(const std::string& i_Path)
+{
+    const Engine::AssetDatabase* const assets = Engine::AssetDatabase::Main();
+    if (assets == nullptr)
+        return "it cannot be loaded";
+    const std::vector<Engine::AssetProblem>& problems = assets->Problems();
+    const Engine::AssetProblem* problem = ProblemOfFile(problems, i_Path);
+    constexpr int deepestChain = 16;
+    for (int depth = 0; problem != nullptr && depth < deepestChain; ++depth)
+    {
+        const Engine::AssetProblem* const cause = ProblemOfFile(problems, QuotedPath(problem->Message));
+        if (cause == nullptr || cause == problem)
+            break;
+        problem = cause;
+    }
+    if (problem != nullptr)
+        return problem->ToString();
+    for (const Engine::AssetProblem& named : problems)
+        if (named.Message.find(i_Path) != std::string::npos)
+            return named.ToString();
+    return "it cannot be loaded or copied";
+}
+} // namespace
+
+bool LevelSpawner::skipBrokenLevel(const std::string& i_Path)
+{
+    const std::string sentence = fmt::format("level {} ('{}') cannot be built: {}.", Data::LevelData::Level(),
+                                             i_Path, ProblemWith(i_Path));
+    Engine::Log::Error("{}", sentence);
+    BuildFailedListeners.Invoke(sentence);
+    if (++m_BrokenLevelsInARow > MaximumSkippedLevels ||
+        Data::LevelData::Level() >= Data::LevelData::LastLevel)
+        return false;
+    Data::LevelData::SetLevel(Data::LevelData::Level() + 1);
+    return true;
+}
+
 Engine::Routine LevelSpawner::spawnRoutine()
 {
     RemoveAllChild(GetTransform());
     co_await Engine::NextFrame();
 
-    const Engine::TemplateRef<Managers::LevelObject>* level = CurrentLevelTemplate();
-    while (level == nullptr)
+    Managers::LevelObject* built = nullptr;
+    while (built == nullptr)
     {
-        co_await Engine::NextFrame();
-        level = CurrentLevelTemplate();
+        const Engine::TemplateRef<Managers::LevelObject>* level = CurrentLevelTemplate();
+        while (level == nullptr)
+        {
+            co_await Engine::NextFrame();
+            level = CurrentLevelTemplate();
+        }
+        built = Engine::Instantiate(
+            *level, GetScene(),
+            Engine::Placement(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform()));
+        // A broken template (or one that cannot be copied) does not heal by waiting; the next level may
+        // load.
+        if (built == nullptr && !skipBrokenLevel(level->Path()))
+            co_return;
     }
-    Managers::LevelObject* const built = Engine::Instantiate(
-        *level, GetScene(),
-        Engine::Placement(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform()));
-    if (built == nullptr)
-    {
-        // The template is there but cannot be copied (the problem is logged); waiting cannot help.
-        Engine::Log::Error("LevelSpawner: the level template '{}' could not be built", level->Path());
-        co_return;
-    }
+    m_BrokenLevelsInARow = 0;
     m_LevelObject = built;
 
     if (const Characters::CharacterBase* const player = FindMainPlayer(GetScene());

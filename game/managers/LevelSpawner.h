@@ -11,6 +11,8 @@
 #include "engine/core/Routine.h"
 #include "framework/core/Singleton.h"
 
+#include <string>
+
 namespace Lumo::Engine
 {
 class Reflector;
@@ -36,6 +38,12 @@ public:
     using InitCompletedListener = Engine::Event<>;
     // A level has been built.
     static inline InitCompletedListener InitCompletedListeners;
+    using BuildFailedListener = Engine::Event<const std::string&>;
+    // A level could not be built; the sentence names its file and, where the assets say, the JSON
+    // path and what is wrong there. The spawner then goes on with the next level.
+    static inline BuildFailedListener BuildFailedListeners;
+    // How many broken levels in a row the spawner skips before it gives up.
+    static constexpr int MaximumSkippedLevels = 20;
 
     // The level root: the spawner's own node (null while there is no spawner).
     static Engine::Transform* Root() { return s_Root.Get(); }
@@ -59,11 +67,15 @@ protected:
 private:
     void gameRestartCallback();
     Engine::Routine spawnRoutine();
+    // Announces the broken level and makes the next level the current one; false once too many
+    // levels in a row were broken.
+    bool skipBrokenLevel(const std::string& i_Path);
 
     static inline Engine::Ref<Engine::Transform> s_Root;
 
     Engine::Ref<Managers::LevelObject> m_LevelObject;
     TemplatesData m_Templates;
+    int m_BrokenLevelsInARow = 0;
 };
 
 } // namespace Lumo::Game::Managers

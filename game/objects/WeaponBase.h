@@ -22,7 +22,7 @@ namespace Lumo::Engine
 class Collider;
 class Reflector;
 class Rigidbody;
-class Sprite;
+struct Sprite;
 } // namespace Lumo::Engine
 
 namespace Lumo::Game::Characters

@@ -67,7 +67,9 @@ TEST(SimScriptTest, ProblemsNameTheFileTheFieldAndWhatWasExpected)
 TEST(SimScriptTest, AMissingScriptFileIsOneProblem)
 {
     const SimScriptLoad load = LoadSimScript("/nonexistent/lumo/script.json");
-    EXPECT_THAT(load.Problems, ElementsAre("/nonexistent/lumo/script.json: cannot be read"));
+    EXPECT_THAT(
+        load.Problems,
+        ElementsAre("/nonexistent/lumo/script.json: the file cannot be opened (No such file or directory)"));
 }
 
 TEST(SimTraceTest, LinesReadTheSameAsTextAndAsJson)
@@ -148,13 +150,13 @@ TEST(SimArgumentsTest, BadCommandLinesGetOneSentence)
         const char* Problem;
     };
     const Case cases[] = {
-        {{"--frames", "-1"}, "--frames needs a whole number of at least 0, not '-1'."},
+        {{"--frames", "-1"}, "--frames needs a whole number from 0 to 1000000, not '-1'."},
         {{"--frames"}, "--frames needs a value."},
         {{"--frames="}, "--frames needs a value."},
         {{"--frame-time", "0"}, "--frame-time needs a number of seconds above 0 and at most 0.333, not '0'."},
         {{"--frame-time", "1"}, "--frame-time needs a number of seconds above 0 and at most 0.333, not '1'."},
-        {{"--seconds", "nan"}, "--seconds needs a number of seconds of at least 0, not 'nan'."},
-        {{"--level", "0"}, "--level needs a level number of at least 1, not '0'."},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds from 0 to 14400, not 'nan'."},
+        {{"--level", "0"}, "--level needs a level number from 1 to 1000000, not '0'."},
         {{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not '-3'."},
         {{"--fast"}, "'--fast' is not an option of sim."},
         {{"--trace=yes"}, "--trace takes no value."},

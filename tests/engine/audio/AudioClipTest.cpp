@@ -156,7 +156,8 @@ TEST_F(AudioClipFilesTest, LoadsTheLengthWithoutADeviceAndNamesTheFileOnErrors)
     EXPECT_THAT(bad.Error(), StartsWith(broken.string() + ": not a WAV file"));
 
     const std::filesystem::path missing = m_Root / "audio/Missing.wav";
-    EXPECT_EQ(AudioClip::Load(missing).Error(), missing.string() + ": the file cannot be opened");
+    EXPECT_EQ(AudioClip::Load(missing).Error(),
+              missing.string() + ": the file cannot be opened (No such file or directory)");
 }
 
 TEST_F(AudioClipFilesTest, AssetLoadsShareTheClipAndReportProblemsByAssetPath)
