@@ -19,7 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "engine/platform/desktop/PinLoadedLibraries.h"
 
 #include <array>
 #include <cstdint>
