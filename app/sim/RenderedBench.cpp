@@ -5,7 +5,6 @@
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 
-#include <epoxy/gl.h>
 #include <memory>
 #include <optional>
 
@@ -31,7 +30,7 @@ public:
             m_Renderer.emplace(io_Session.AssetsRoot());
         m_Renderer->Render(io_Session.GetScene(), m_Size, &io_Session.Canvases().BuildDrawList());
         // The picture is complete only once the driver has drawn it, not when the calls return.
-        glFinish();
+        Engine::SceneRenderer::WaitUntilDrawn();
         const Engine::RenderStats& stats = m_Renderer->LastFrameStats();
         return {stats.DrawCalls, stats.Triangles, stats.ShadowCasters};
     }

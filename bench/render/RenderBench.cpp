@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
-#include <epoxy/gl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,7 +59,7 @@ void BM_RenderBusyStreet(benchmark::State& state)
     {
         renderer.Render(street.GetScene(), ScreenSize, withInterface ? &street.Interface() : nullptr);
         // Without waiting, the loop would time command submission rather than drawing.
-        glFinish();
+        SceneRenderer::WaitUntilDrawn();
     }
     const double cpuSpent = ProcessCpuMilliseconds() - cpuBefore;
     const RenderStats& stats = renderer.LastFrameStats();

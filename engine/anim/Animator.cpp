@@ -17,22 +17,6 @@ namespace Lumo::Engine
 namespace
 {
 
-std::string_view TypeName(AnimatorParameterType i_Type)
-{
-    switch (i_Type)
-    {
-    case AnimatorParameterType::Float:
-        return "float";
-    case AnimatorParameterType::Int:
-        return "int";
-    case AnimatorParameterType::Bool:
-        return "bool";
-    case AnimatorParameterType::Trigger:
-        break;
-    }
-    return "trigger";
-}
-
 std::string_view GoalName(std::size_t i_Goal)
 {
     static constexpr std::array<std::string_view, AvatarLimbCount> s_Names = {"LeftFoot", "RightFoot",
@@ -228,7 +212,8 @@ int Animator::Parameter(std::string_view i_Name, AnimatorParameterType i_Type, s
     if (type != i_Type && !readsTrigger)
     {
         WarnOnce(fmt::format("type {} {}", i_Name, i_Use),
-                 fmt::format("parameter '{}' is a {}, so {} does not apply", i_Name, TypeName(type), i_Use));
+                 fmt::format("parameter '{}' is a {}, so {} does not apply", i_Name, ParameterTypeName(type),
+                             i_Use));
         return -1;
     }
     return index;

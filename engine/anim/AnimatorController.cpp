@@ -5,6 +5,22 @@
 namespace Lumo::Engine
 {
 
+std::string_view ParameterTypeName(AnimatorParameterType i_Type)
+{
+    switch (i_Type)
+    {
+    case AnimatorParameterType::Float:
+        return "float";
+    case AnimatorParameterType::Int:
+        return "int";
+    case AnimatorParameterType::Bool:
+        return "bool";
+    case AnimatorParameterType::Trigger:
+        break;
+    }
+    return "trigger";
+}
+
 void AnimatorParameter::Reflect(Reflector& io_Reflector)
 {
     io_Reflector.Field("Name", Name);

@@ -23,6 +23,9 @@ enum class AnimatorParameterType
 };
 LUMO_ENUM_NAMES(AnimatorParameterType, Float, Int, Bool, Trigger)
 
+// The type as controller files and messages write it: "float", "int", "bool", "trigger".
+std::string_view ParameterTypeName(AnimatorParameterType i_Type);
+
 struct AnimatorParameter
 {
     std::string Name;

@@ -12,22 +12,6 @@ namespace Lumo::Engine
 namespace
 {
 
-std::string_view TypeName(AnimatorParameterType i_Type)
-{
-    switch (i_Type)
-    {
-    case AnimatorParameterType::Float:
-        return "float";
-    case AnimatorParameterType::Int:
-        return "int";
-    case AnimatorParameterType::Bool:
-        return "bool";
-    case AnimatorParameterType::Trigger:
-        break;
-    }
-    return "trigger";
-}
-
 bool ModeFits(AnimatorConditionMode i_Mode, AnimatorParameterType i_Type)
 {
     switch (i_Mode)
@@ -232,7 +216,7 @@ private:
         const AnimatorParameterType type = m_Source.Parameters[static_cast<std::size_t>(parameter)].Type;
         if (!ModeFits(i_Condition.Mode, type))
             Error(i_Path + ".Mode", "{} cannot test {} parameter '{}'", ModeName(i_Condition.Mode),
-                  TypeName(type), i_Condition.Parameter);
+                  ParameterTypeName(type), i_Condition.Parameter);
         const bool equality = i_Condition.Mode == AnimatorConditionMode::Equals ||
                               i_Condition.Mode == AnimatorConditionMode::NotEquals;
         const bool whole = std::trunc(i_Condition.Threshold) == i_Condition.Threshold &&

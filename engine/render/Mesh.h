@@ -1,7 +1,7 @@
 #pragma once
-// Triangle geometry shared by renderers (and, later, mesh colliders): vertex positions with optional
-// normals, colours and texture coordinates, 32-bit indices and a box around the vertices. A mesh is a
-// shared resource held through std::shared_ptr, never a scene object.
+// Triangle geometry for the renderers (colliders take their own point lists: ConvexMeshCollider): vertex
+// positions with optional normals, colours and texture coordinates, 32-bit indices and a box around the
+// vertices. A mesh is a shared resource held through std::shared_ptr, never a scene object.
 //
 // Winding: a triangle (a, b, c) is front-facing when, seen from its front with x to the right and y
 // up (the world's own axes, z pointing away from the viewer), a -> b -> c runs counter-clockwise.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/characters/AttachAtOrigin.h"
 #include "game/characters/EnemyConfig.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/animators/GameConstants.h"
@@ -31,9 +32,7 @@ void AttachTo(Engine::Component* const i_Prop, Engine::Transform& io_Node)
 {
     if (i_Prop == nullptr)
         return;
-    Engine::Transform& transform = i_Prop->GetTransform();
-    transform.SetParent(&io_Node, false);
-    transform.SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    AttachAtOrigin(i_Prop->GetTransform(), io_Node);
 }
 } // namespace
 

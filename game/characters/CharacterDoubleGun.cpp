@@ -3,6 +3,7 @@
 #include "engine/assets/Reflector.h"
 #include "engine/core/Time.h"
 #include "game/characters/AimController.h"
+#include "game/characters/AttachAtOrigin.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/animators/AnimatorWeightSetter.h"
 #include "game/characters/animators/GameConstants.h"
@@ -17,9 +18,7 @@ void AttachTo(Objects::WeaponBase* const i_Weapon, Engine::Transform& io_Node)
 {
     if (i_Weapon == nullptr)
         return;
-    Engine::Transform& weapon = i_Weapon->GetTransform();
-    weapon.SetParent(&io_Node, false);
-    weapon.SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    AttachAtOrigin(i_Weapon->GetTransform(), io_Node);
 }
 } // namespace
 

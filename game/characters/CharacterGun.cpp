@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Reflector.h"
 #include "engine/core/Time.h"
+#include "game/characters/AttachAtOrigin.h"
 #include "game/characters/EnemyConfig.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/animators/AnimatorIK.h"
@@ -188,9 +189,7 @@ void CharacterGun::skinUpdatedFinish()
     Objects::WeaponBase* const weapon = m_Wapon.Get();
     if (skin == nullptr || weapon == nullptr)
         return;
-    Engine::Transform& transform = weapon->GetTransform();
-    transform.SetParent(&skin->PistolRight(), false);
-    transform.SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    AttachAtOrigin(weapon->GetTransform(), skin->PistolRight());
     if (Animators::AnimatorIK* const ik = m_AnimatorData.AnimatorIK.Get())
         ik->EnableIK(0, Engine::AvatarIKGoal::LeftHand, &weapon->LeftHand(), k_LeftHandFadeTime,
                      Engine::Ease::OutSine, Animators::AnimatorIK::eTypeTransform::Position);

@@ -10,6 +10,7 @@
 // it in one go once every component of the tree has been enabled. Removal is immediate, so no
 // Bullet object ever outlives the component it was made for.
 
+#include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/BulletWorld.h"
@@ -80,7 +81,7 @@ private:
     void MarkBody(BodyProxy& io_Body);
     void MarkJoint(JointProxy& io_Joint);
 
-    // Flush steps.
+    // Flush steps (WorldCoreBuild.cpp).
     void Resolve(ColliderProxy& io_Collider);
     void Detach(ColliderProxy& io_Collider);
     void PlaceOwnObject(ColliderProxy& io_Collider);
@@ -92,7 +93,7 @@ private:
     void RemoveConstraint(JointProxy& io_Joint);
     void RefilterEverything();
 
-    // Step stages.
+    // Step stages (WorldCoreStep.cpp).
     void TakeUpSceneChanges();
     void CheckCollider(ColliderProxy& io_Collider);
     void CheckScale(ColliderProxy& io_Collider);
@@ -103,8 +104,13 @@ private:
     void PullBody(BodyProxy& io_Body);
     void PushBody(BodyProxy& io_Body);
     void UpdateTriggers(const BodyProxy& i_Body, const btTransform& i_ObjectWorld);
-    void CheckBrokenJoints();
+    // Joints whose constraint broke in the step: out of the world, marked broken.
+    std::vector<ObjectHandle> TakeOutBrokenJoints();
+
+    // Notice stages (WorldCoreNotices.cpp).
     void Deliver(const std::vector<Notice>& i_Notices);
+    // Tells the receivers on each broken joint's object, then destroys the joint.
+    void DeliverJointBreaks(const std::vector<ObjectHandle>& i_Broken);
     void DeliverSide(const Notice& i_Notice, bool i_ToA);
 
     void AddObject(btCollisionObject& io_Object, LayerMask i_Group);

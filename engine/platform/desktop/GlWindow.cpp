@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/GlWindow.h"
 
+#include "engine/platform/desktop/PinLoadedLibraries.h"
+
 #include <SDL.h>
 #include <cstdlib>
 #include <epoxy/gl.h>
@@ -113,6 +115,9 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& i_Options, std
                                 epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         return nullptr;
     }
+    // The driver now loaded stays for the process: closing the last window would unload it with
+    // what it set up once per process, which the leak checker would then blame on us.
+    PinLoadedLibraries();
     // Offscreen there is nothing to wait for; a refused swap interval is not worth failing over.
     SDL_GL_SetSwapInterval(i_Options.VSync && !offscreen ? 1 : 0);
     return result;

@@ -615,6 +615,11 @@ std::vector<std::uint8_t> SceneRenderer::ReadPixels(glm::ivec2 i_Size) const
     return topDown;
 }
 
+void SceneRenderer::WaitUntilDrawn()
+{
+    glFinish();
+}
+
 const RenderStats& SceneRenderer::LastFrameStats() const
 {
     return m_Impl->m_Stats;

@@ -52,6 +52,10 @@ public:
     // Draws into the framebuffer bound now, of this size in pixels. The interface list may be null.
     void Render(const Scene& i_Scene, glm::ivec2 i_FramebufferSize, const UiDrawList* i_Interface);
 
+    // Returns once the driver has drawn everything asked of it so far, not just taken the calls:
+    // what a frame timer waits for.
+    static void WaitUntilDrawn();
+
     // The bound framebuffer's pixels as RGBA, 8 bits a channel, rows from the top.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2 i_Size) const;
 

@@ -44,6 +44,8 @@ TEST(PhysicsWorldLifetimeTest, WorldTakesInComponentsEnabledBeforeItAndLetsGoOfT
     EXPECT_LT(ball.GetTransform().Position().y, fallen);
 }
 
+// The scene's bodies, colliders and joints leave the world as the engine tears the scene down:
+// afterwards the world answers queries and steps without touching them, and goes quietly.
 TEST(PhysicsWorldLifetimeTest, EngineMayGoBeforeItsWorld)
 {
     auto engine = std::make_unique<Engine>();
@@ -57,7 +59,12 @@ TEST(PhysicsWorldLifetimeTest, EngineMayGoBeforeItsWorld)
         piece.AddComponent<NoticeCounter>();
     }
     engine->RunFrames(5);
+    ASSERT_THAT(world->OverlapSphere(glm::vec3(0.0f), 5.0f), SizeIs(3));
+
     engine.reset();
+    EXPECT_THAT(world->OverlapSphere(glm::vec3(0.0f), 5.0f), IsEmpty());
+    EXPECT_FALSE(world->Raycast({0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}).has_value());
+    world->Step(0.02f);
     world.reset();
 }
 

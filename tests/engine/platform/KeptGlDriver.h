@@ -4,7 +4,7 @@
 // process, loaded, so that the leak checker at exit never walks memory of an unloaded driver.
 
 #include "engine/platform/desktop/GlWindow.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "engine/platform/desktop/PinLoadedLibraries.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/platform/desktop/SdlEvents.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "engine/platform/desktop/PinLoadedLibraries.h"
 
 #include <gtest/gtest.h>
 #include <memory>

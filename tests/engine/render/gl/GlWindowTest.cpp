@@ -1,6 +1,6 @@
 #include "engine/platform/desktop/GlWindow.h"
 
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
+#include "engine/platform/desktop/PinLoadedLibraries.h"
 
 #include <cstdlib>
 #include <epoxy/gl.h>

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace Lumo::Engine::Tests
+namespace Lumo::Engine
 {
 
 inline void PinLoadedLibraries()
@@ -27,4 +27,4 @@ inline void PinLoadedLibraries()
         dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-} // namespace Lumo::Engine::Tests
+} // namespace Lumo::Engine
