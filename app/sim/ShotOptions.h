@@ -30,6 +30,9 @@ struct ShotOptions
     std::filesystem::path Out;
     float FrameTime = 1.0f / 60.0f;
     std::string Bot; // plays on the way when set
+    // A menu screen to picture, by its registered class name: the welcome screen keeps the level
+    // waiting; any other screen is opened over the running level at the moment.
+    std::string Screen;
 
     // The frames that bring the run to At (rounded up).
     std::int64_t FrameCount() const;
