@@ -18,7 +18,8 @@ namespace
 bool isOpen(const MenuManagerBase& i_Menus, const std::string& i_Name)
 {
     const OrvaneSDKSlim::MenuManagerV1::MenuScreensRefs* const registry = i_Menus.MenuScreensRefs.Get();
-    return registry != nullptr && registry->MenuScreenList.ContainsKey(i_Name) && i_Menus.IsScreenOpened(i_Name);
+    return registry != nullptr && registry->MenuScreenList.ContainsKey(i_Name) &&
+           i_Menus.IsScreenOpened(i_Name);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
     void Down() override;
     void Reflect(Engine::Reflector& io_Reflector);
 
-    std::string m_Screen;            // the screen's class name, as the menu registry knows it
+    std::string m_Screen;             // the screen's class name, as the menu registry knows it
     eAction m_Action = eAction::Open; // what a press does to it
 };
 LUMO_ENUM_NAMES(MenuScreenButton::eAction, Open, Close)

@@ -1,10 +1,10 @@
 #include "game/ui/screens/PausePanel.h"
 
 #include "engine/core/Time.h"
-#include "framework/core/GameState.h"
-#include "game/managers/GameManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Application.h"
+#include "framework/core/GameState.h"
+#include "game/managers/GameManager.h"
 
 namespace Lumo::Game::UI
 {

@@ -51,8 +51,8 @@ protected:
         OrvaneSDKSlim::FadeData& fade = Data::GameConfig::Instance()->FadeData;
         fade.Time = i_FadeTime;
         fade.Alpha = i_FadeAlpha;
-        OrvaneSDKSlim::GameManagerV1::GameManagerBase::OnGameReset.Add(this,
-                                         [this] { m_Story.push_back(fmt::format("reset {}", Cover().a)); });
+        OrvaneSDKSlim::GameManagerV1::GameManagerBase::OnGameReset.Add(
+            this, [this] { m_Story.push_back(fmt::format("reset {}", Cover().a)); });
     }
 
     // Frames, each followed by the canvas layout a renderer's draw list would make.

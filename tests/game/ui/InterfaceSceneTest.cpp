@@ -1,3 +1,5 @@
+#include "tests/game/ui/InterfaceScene.h"
+
 #include "app/sim/SimSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,7 +18,6 @@
 #include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/game/input/InputTestScene.h"
-#include "tests/game/ui/InterfaceScene.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -91,7 +92,7 @@ TEST_P(InterfaceLayoutTest, CrosshairStopsAtTheAimAreaCorners)
 {
     const ScreenCase& c = GetParam();
     Boot(c.Width, c.Height);
-    RunUntilOpen();
+    TapToStart();
     const glm::vec2 screen(c.Width, c.Height);
     const Engine::UiRect area = Bounds("InterfaceCanvas/AimArea");
     Engine::Input().InjectPointerDown(screen * 0.5f);
@@ -264,13 +265,13 @@ TEST_F(InterfaceSceneTest, ResetWithTheCoverOffReopensAtOnce)
     RunUntilOpen();
 }
 
-// The surfaces of the real scene report a touch through the platform's pointer path, and
-// switching the input type mid-touch hands the finger to the crosshair surface. The game ships
-// with the crosshair; the test starts on the drag surface to see the hand-over.
+// Once the welcome screen's tap has started the level, the surfaces of the real scene report a touch through
+// the platform's pointer path, and switching the input type mid-touch hands the finger to the crosshair
+// surface. The game ships with the crosshair; the test starts on the drag surface to see the hand-over.
 TEST_F(InterfaceSceneTest, SurfacesReportTouchesAndSwitchMidTouch)
 {
     Boot(1080, 1920);
-    RunUntilOpen();
+    TapToStart();
     Data::GameConfig::Instance()->InputData.SetInputType(Data::eInputType::Drag);
     SurfaceEventRecorder events;
     EXPECT_TRUE(Element("DragInput").ActiveSelf());
