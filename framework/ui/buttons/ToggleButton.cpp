@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/ui/buttons/ImageToggle.h"
 
 namespace OrvaneSDKSlim
@@ -43,12 +42,6 @@ void ToggleButton::SetState(bool i_On, bool i_Animate)
     if (images != nullptr && place != nullptr)
     {
         Lumo::Engine::Transform& knob = images->GetTransform();
-        // An interface element's pose follows its layout rectangle: bring both up to date first.
-        if (const Lumo::Engine::RectTransform* const rect =
-                place->GetComponent<Lumo::Engine::RectTransform>())
-            rect->Rect();
-        if (const Lumo::Engine::RectTransform* const rect = knob.GetComponent<Lumo::Engine::RectTransform>())
-            rect->Rect();
         Lumo::Engine::Tweens().KillTarget(knob.Handle());
         if (i_Animate)
             Lumo::Engine::TweenLocalPosition(knob, place->LocalPosition(), k_KnobSlideDuration)

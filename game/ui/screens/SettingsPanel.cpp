@@ -1,8 +1,10 @@
 #include "game/ui/screens/SettingsPanel.h"
 
 #include "engine/assets/Reflector.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/StorageManager.h"
+#include "framework/ui/buttons/ImageToggle.h"
 #include "framework/ui/buttons/ToggleSwitchBase.h"
 
 namespace Lumo::Game::UI
@@ -16,8 +18,14 @@ namespace
 
 void show(const SettingsPanel::SwitchData& i_Switch, bool i_State, void (*i_Apply)(bool))
 {
-    if (OrvaneSDKSlim::ToggleSwitchBase* const toggle = i_Switch.Toggle.Get())
-        toggle->Set(i_Switch.Title, i_State, i_Apply);
+    OrvaneSDKSlim::ToggleSwitchBase* const toggle = i_Switch.Toggle.Get();
+    if (toggle == nullptr)
+        return;
+    // A knob never laid out yet would be put back where the scene had it by its first layout.
+    if (const OrvaneSDKSlim::ImageToggle* const knob = toggle->m_ImageToggle.Get())
+        if (const Engine::RectTransform* const rect = knob->GetComponent<Engine::RectTransform>())
+            rect->Rect();
+    toggle->Set(i_Switch.Title, i_State, i_Apply);
 }
 
 } // namespace
@@ -36,8 +44,7 @@ void SettingsPanel::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_Vibration", m_Vibration);
 }
 
-// The switches are shown once the panel is: a knob placed while its layout is asleep would be put
-// back where the scene had it.
+// The switches are shown once the panel is, so their knobs are awake.
 void SettingsPanel::Open()
 {
     MenuScreenBase::Open();
