@@ -1,7 +1,6 @@
 #include "app/sim/PlayRun.h"
 
 #include "app/sim/SimSession.h"
-#include "app/sim/TapStartsLevel.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/UserDataFolder.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "framework/core/Application.h"
 #include "game/managers/LevelSpawner.h"
+#include "game/ui/screens/PausePanel.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -104,11 +104,18 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     timer.Mark("game booted");
     Engine::SceneRenderer renderer(session->AssetsRoot());
     timer.Mark("renderer");
-    const TapStartsLevel tapStartsLevel;
     // The game plays on with the next level; the player's log still says which file is broken.
     Game::Managers::LevelSpawner::BuildFailedListeners.Add(
         session.get(),
         [](const std::string& i_Sentence) { fmt::print(stderr, "lumo play: {}\n", i_Sentence); });
+    // The pause panel's quit closes the window as closing it does.
+    bool quitAsked = false;
+    Game::UI::PausePanel::QuitListeners.Add(session.get(), [&quitAsked] { quitAsked = true; });
+    struct QuitUnsubscriber
+    {
+        const SimSession* Session;
+        ~QuitUnsubscriber() { Game::UI::PausePanel::QuitListeners.RemoveAll(Session); }
+    } const quitUnsubscriber{session.get()};
 
     // A paused game is silent, and may never come back (the player kills it from the task bar):
     // flush the store now.
@@ -120,8 +127,8 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
                                        session->Prefs().Checkpoint();
                                });
     Engine::DesktopLoopCallbacks frame;
-    frame.Step = [&session, &problem](const float i_Seconds)
-    { return session->RunFrame(i_Seconds, problem); };
+    frame.Step = [&session, &problem, &quitAsked](const float i_Seconds)
+    { return session->RunFrame(i_Seconds, problem) && !quitAsked; };
     frame.Draw = [&session, &renderer](const glm::ivec2 i_Size)
     { renderer.Render(session->GetScene(), i_Size, &session->Canvases().BuildDrawList()); };
     std::int64_t presented = 0;
@@ -143,7 +150,7 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     }
     OrvaneSDKSlim::Application::SetQuitting(true);
     session->Prefs().Checkpoint();
-    if (!quit)
+    if (!quit && !quitAsked)
         return Failure(std::move(problem));
     return {PlayOutcome::Quit, {}};
 }

@@ -49,6 +49,12 @@ const OptionTable<ShotOptions>& Options()
              }},
             {"--bot",
              [](const Value i_Value, ShotOptions& io_Options) { return ParseBot(i_Value, io_Options.Bot); }},
+            {"--screen",
+             [](const Value i_Value, ShotOptions& io_Options) -> CommandLineProblem
+             {
+                 io_Options.Screen = std::string(i_Value);
+                 return std::nullopt;
+             }},
             {"--size", [](const Value i_Value, ShotOptions& io_Options)
              { return ParsePixelSize("--size", i_Value, io_Options.Size); }},
             {"--out",

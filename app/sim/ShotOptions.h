@@ -32,6 +32,9 @@ struct ShotOptions
     std::string Bot; // plays on the way when set
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // A menu screen to picture, by its registered class name: the welcome screen keeps the level
+    // waiting; any other screen is opened over the running level at the moment.
+    std::string Screen;
 
     // The frames that bring the run to At (rounded up).
     std::int64_t FrameCount() const;

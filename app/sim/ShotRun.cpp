@@ -8,6 +8,7 @@
 #include "engine/platform/desktop/ScreenshotFile.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/ui/menus/MenuManagerBase.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,26 @@ namespace
 ShotResult Failure(std::string i_Problem)
 {
     return {ShotOutcome::Failed, std::move(i_Problem)};
+}
+
+// The start screen: picturing it keeps the level waiting for the tap.
+constexpr std::string_view k_WelcomeScreen = "Screen_Welcome";
+
+// Frames between opening the pictured screen and drawing it: its show animations have ended.
+constexpr int k_FramesAfterOpening = 30;
+
+// Opens the named screen unless it is open already; the problem when no screen has that name.
+std::optional<std::string> OpenScreen(const std::string& i_Name)
+{
+    using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
+    MenuManagerBase* const menus = MenuManagerBase::Instance();
+    const OrvaneSDKSlim::MenuManagerV1::MenuScreensRefs* const registry =
+        menus != nullptr ? menus->MenuScreensRefs.Get() : nullptr;
+    if (registry == nullptr || !registry->MenuScreenList.ContainsKey(i_Name))
+        return fmt::format("the scene has no screen named '{}'", i_Name);
+    if (!menus->IsScreenOpened(i_Name))
+        menus->OpenMenuScreen(i_Name);
+    return std::nullopt;
 }
 } // namespace
 
@@ -56,7 +77,7 @@ ShotResult RunShot(const ShotOptions& i_Options)
     const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
     // The picture is of the level being played: without a script to say when, the level starts as
     // soon as it is loaded, as a first tap would start it.
-    bool started = i_Options.Script.has_value();
+    bool started = i_Options.Script.has_value() || i_Options.Screen == k_WelcomeScreen;
     for (std::int64_t frame = 0; frame < i_Options.FrameCount(); ++frame)
     {
         if (!started)
@@ -67,6 +88,14 @@ ShotResult RunShot(const ShotOptions& i_Options)
             return Failure(std::move(problem));
     }
 
+    if (!i_Options.Screen.empty())
+    {
+        if (std::optional<std::string> missing = OpenScreen(i_Options.Screen))
+            return Failure(std::move(*missing));
+        for (int frame = 0; frame < k_FramesAfterOpening; ++frame)
+            if (!session->RunFrame(problem))
+                return Failure(std::move(problem));
+    }
     window->MakeCurrent();
     Engine::SceneRenderer renderer(session->AssetsRoot());
     const glm::ivec2 size = window->DrawableSize();

@@ -2,14 +2,12 @@
 
 #include "framework/core/GameState.h"
 #include "game/characters/CharacterBase.h"
-#include "game/input/ButtonInputBase.h"
 #include "game/managers/GameManager.h"
 
 namespace Lumo::App::Sim
 {
 
 using Game::Managers::GameManager;
-using Game::UI::ButtonInputBase;
 using OrvaneSDKSlim::GameManagerV1::eGameState;
 
 bool StartLoadedLevel()
@@ -26,16 +24,6 @@ bool StartLoadedLevel()
             return true;
         }
     return false;
-}
-
-TapStartsLevel::TapStartsLevel()
-{
-    ButtonInputBase::TapDownListeners.Add(this, [](glm::vec2) { StartLoadedLevel(); });
-}
-
-TapStartsLevel::~TapStartsLevel()
-{
-    ButtonInputBase::TapDownListeners.RemoveAll(this);
 }
 
 } // namespace Lumo::App::Sim

@@ -1,21 +1,12 @@
 #pragma once
-// Until the game has its welcome screen, a person at the window starts the loaded level with the
-// first tap on the play field. `lumo play` holds one of these while it runs; headless runs start
-// their levels through scripts and bots instead, and `lumo shot` starts it as soon as it is loaded.
+// Starting a loaded level without the welcome screen's tap: `lumo shot` starts it as soon as it is
+// loaded, so its picture shows the level being played. People start levels through the welcome
+// screen; scripts and bots start them their own way.
 
 namespace Lumo::App::Sim
 {
 
 // Starts the level when one is loaded with its player and not yet started; true when it did.
 bool StartLoadedLevel();
-
-class TapStartsLevel
-{
-public:
-    TapStartsLevel();
-    ~TapStartsLevel();
-    TapStartsLevel(const TapStartsLevel&) = delete;
-    TapStartsLevel& operator=(const TapStartsLevel&) = delete;
-};
 
 } // namespace Lumo::App::Sim

@@ -23,6 +23,13 @@
 #include "game/ui/hud/Tutorial.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/minimap/MiniMapLevelIcon.h"
+#include "game/ui/screens/BackKeyHandler.h"
+#include "game/ui/screens/MenuScreenButton.h"
+#include "game/ui/screens/PausePanel.h"
+#include "game/ui/screens/SafeArea.h"
+#include "game/ui/screens/Screen_Welcome.h"
+#include "game/ui/screens/SettingsPanel.h"
+#include "game/ui/screens/Welcome.h"
 
 namespace Lumo::Game::UI
 {
@@ -45,6 +52,19 @@ void registerButtons()
     registerButton<ButtonRestart, &ButtonRestart::Down>("ButtonRestart");
     registerButton<ButtonNextLevel, &ButtonNextLevel::Down>("ButtonNextLevel");
     Engine::ComponentRegistry::Register<ButtonPlay>("ButtonPlay");
+    registerButton<MenuScreenButton, &MenuScreenButton::Down>("MenuScreenButton");
+}
+
+void registerScreens()
+{
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Welcome>("Welcome");
+    ComponentRegistry::Register<Screen_Welcome>("Screen_Welcome");
+    ComponentRegistry::Register<SettingsPanel>("SettingsPanel");
+    ComponentRegistry::Register<PausePanel>("PausePanel");
+    Engine::OperationRegistry::Register<&PausePanel::QuitDown>("PausePanel", "QuitDown");
+    ComponentRegistry::Register<BackKeyHandler>("BackKeyHandler");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
 }
 
 } // namespace
@@ -67,6 +87,7 @@ void RegisterGameUiTypes()
     registerButtons();
     ComponentRegistry::Register<MiniMap>("MiniMap");
     ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
+    registerScreens();
 }
 
 } // namespace Lumo::Game::UI

@@ -1,3 +1,5 @@
+#include "tests/game/ui/InterfaceScene.h"
+
 #include "app/sim/SimSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,83 +33,6 @@ using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
 using ::testing::ElementsAre;
 
 using Lumo::Testing::RepositoryAssets;
-
-// The repository's persistent scene booted headless on a screen of chosen size, with the restart
-// fade's settings chosen by the test (set before the first frame).
-class InterfaceSceneTest : public ::testing::Test
-{
-protected:
-    ~InterfaceSceneTest() override
-    {
-        GameManagerBase::OnGameReset.RemoveAll(this);
-        m_Session.reset();
-        Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
-    }
-
-    void Boot(int i_Width, int i_Height, float i_FadeTime = 0.25f, float i_FadeAlpha = 1.0f)
-    {
-        Engine::Screen::SetSize(i_Width, i_Height);
-        std::string problem;
-        m_Data.emplace("lumo-interface-data");
-        App::Sim::SimSetup setup;
-        setup.AssetsFolder = RepositoryAssets();
-        setup.DataFolder = m_Data->Path();
-        m_Session = App::Sim::SimSession::Boot(std::move(setup), problem);
-        ASSERT_NE(m_Session, nullptr) << problem;
-        OrvaneSDKSlim::FadeData& fade = Data::GameConfig::Instance()->FadeData;
-        fade.Time = i_FadeTime;
-        fade.Alpha = i_FadeAlpha;
-        GameManagerBase::OnGameReset.Add(this,
-                                         [this] { m_Story.push_back(fmt::format("reset {}", Cover().a)); });
-    }
-
-    // Frames, each followed by the canvas layout a renderer's draw list would make.
-    void Run(int i_Frames = 1)
-    {
-        std::string problem;
-        for (int i = 0; i < i_Frames; ++i)
-        {
-            ASSERT_TRUE(m_Session->RunFrame(problem)) << problem;
-            m_Session->Canvases().Refresh();
-        }
-    }
-    // Runs until the cover is switched off (at most five seconds).
-    void RunUntilOpen()
-    {
-        for (int i = 0; i < 300 && CoverObject().ActiveSelf(); ++i)
-            Run();
-        ASSERT_FALSE(CoverObject().ActiveSelf());
-    }
-
-    Engine::GameObject& Object(std::string_view i_Path) const
-    {
-        Engine::GameObject* const found = m_Session->GetScene().Find(i_Path);
-        EXPECT_NE(found, nullptr) << i_Path;
-        return *found;
-    }
-    // A child of the interface canvas, switched off or not.
-    Engine::GameObject& Element(std::string_view i_Name) const
-    {
-        Engine::Transform* const found = Object("InterfaceCanvas").GetTransform().Find(i_Name);
-        EXPECT_NE(found, nullptr) << i_Name;
-        return found->GetGameObject();
-    }
-    // Also finds the cover when it is switched off.
-    Engine::GameObject& CoverObject() const
-    {
-        return m_Session->GetScene().FindObjectOfType<CanvasFade>(true)->GetGameObject();
-    }
-    CanvasFade& Fade() const { return *CoverObject().GetComponent<CanvasFade>(); }
-    Engine::Color Cover() const { return CoverObject().GetComponent<Engine::Image>()->GetColor(); }
-    Engine::UiRect Bounds(std::string_view i_Path) const
-    {
-        return Object(i_Path).GetComponent<Engine::RectTransform>()->ScreenBounds();
-    }
-
-    std::optional<Lumo::Testing::TemporaryFolder> m_Data;
-    std::unique_ptr<App::Sim::SimSession> m_Session;
-    std::vector<std::string> m_Story;
-};
 
 struct ScreenCase
 {
@@ -167,7 +92,7 @@ TEST_P(InterfaceLayoutTest, CrosshairStopsAtTheAimAreaCorners)
 {
     const ScreenCase& c = GetParam();
     Boot(c.Width, c.Height);
-    RunUntilOpen();
+    TapToStart();
     const glm::vec2 screen(c.Width, c.Height);
     const Engine::UiRect area = Bounds("InterfaceCanvas/AimArea");
     Engine::Input().InjectPointerDown(screen * 0.5f);
@@ -340,13 +265,13 @@ TEST_F(InterfaceSceneTest, ResetWithTheCoverOffReopensAtOnce)
     RunUntilOpen();
 }
 
-// The surfaces of the real scene report a touch through the platform's pointer path, and
-// switching the input type mid-touch hands the finger to the crosshair surface. The game ships
-// with the crosshair; the test starts on the drag surface to see the hand-over.
+// Once the welcome screen's tap has started the level, the surfaces of the real scene report a touch through
+// the platform's pointer path, and switching the input type mid-touch hands the finger to the crosshair
+// surface. The game ships with the crosshair; the test starts on the drag surface to see the hand-over.
 TEST_F(InterfaceSceneTest, SurfacesReportTouchesAndSwitchMidTouch)
 {
     Boot(1080, 1920);
-    RunUntilOpen();
+    TapToStart();
     Data::GameConfig::Instance()->InputData.SetInputType(Data::eInputType::Drag);
     SurfaceEventRecorder events;
     EXPECT_TRUE(Element("DragInput").ActiveSelf());

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "framework/audio/SoundManager.h"
 #include "game/data/LevelData.h"
 #include "game/ui/buttons/ButtonNextLevel.h"
@@ -28,7 +29,9 @@ TEST_F(GameFlowButtonsTest, PlayStartsTheLevelOnThePressWithoutAClick)
     Add<ButtonPlay>().OnPointerDown(Engine::PointerEventData{});
     EXPECT_EQ(Game().GameState(), eGameState::Playing);
     EXPECT_EQ(Count("OnLevelStarted"), 1u);
-    EXPECT_TRUE(OrvaneSDKSlim::SoundManager::IsInstanceNull());
+    // No interface click plays (the scene's sound manager keeps its interface source silent).
+    const Engine::AudioSource* const clicks = OrvaneSDKSlim::SoundManager::Instance()->SFXUIAudioSource.Get();
+    EXPECT_TRUE(clicks == nullptr || !clicks->IsPlaying());
 }
 
 TEST_F(GameFlowButtonsTest, RestartReportsTheLossFirstOnlyWhenAsked)
