@@ -164,10 +164,9 @@ TEST_F(CollectableSendTest, ACounterShowsEveryChangeButPlaysIconsOnlyForItsShowM
     StorageManager::Instance()->SetCollectable(eCollectableType::Coin, 10);
     EXPECT_EQ(TextOf("HUD/Counter/Collectable Text"), "10") << "a decrease updates the text";
     Frames(1);
-    EXPECT_EQ(Object("HUD/Counter/Collectable Icon").GetTransform().ChildCount() +
-                  Object("HUD/Counter").GetTransform().ChildCount(),
-              3u)
-        << "one burst icon for the filtered change, under the move target";
+    EXPECT_EQ(Object("HUD/Counter/Collectable Icon").GetTransform().ChildCount(), 2u)
+        << "the increase's first icon, then one for the filtered decrease (its routine replaced the "
+           "increase's)";
 
     using OrvaneSDKSlim::CollectableUpdater;
     using OrvaneSDKSlim::eShowMode;

@@ -73,13 +73,23 @@ protected:
         gem.GetComponent<Objects::Gem>()->StartPickup();
     }
 
-    std::string CounterText() { return Object("Counter/Text").GetComponent<Engine::Text>()->GetText(); }
-    float CounterScale() { return Object("Counter/Text").GetTransform().LocalScale().x; }
-    std::size_t Flashes() { return Object("Counter/Flashes").GetTransform().ChildCount(); }
+    // The counter moves between the anchors, so it is found by its component.
+    Engine::GameObject& Counter()
+    {
+        return Scene().FindObjectOfType<CoinCountPositionController>(true)->GetGameObject();
+    }
+    Engine::GameObject& InCounter(std::string_view i_Path)
+    {
+        return Counter().GetTransform().Find(i_Path)->GetGameObject();
+    }
+
+    std::string CounterText() { return InCounter("Text").GetComponent<Engine::Text>()->GetText(); }
+    float CounterScale() { return InCounter("Text").GetTransform().LocalScale().x; }
+    std::size_t Flashes() { return InCounter("Flashes").GetTransform().ChildCount(); }
     std::size_t FlyingIcons()
     {
         std::size_t flying = 0;
-        for (const Engine::Transform* const child : Object("Counter/Spawner").GetTransform().Children())
+        for (const Engine::Transform* const child : InCounter("Spawner").GetTransform().Children())
             flying += child->GetGameObject().ActiveSelf() ? 1 : 0;
         return flying;
     }
@@ -151,10 +161,10 @@ TEST_F(CoinWalletTest, AGemFliesOneIconOnRealTimeThatCreditsItsWholeCount)
 
     PickUpGem(1);
     Seconds(0.6f);
-    EXPECT_EQ(Object("Counter/Spawner").GetTransform().ChildCount(), 1u) << "the parked icon was reused";
+    EXPECT_EQ(InCounter("Spawner").GetTransform().ChildCount(), 1u) << "the parked icon was reused";
     EXPECT_EQ(CoinManager::Instance().CoinCount(), 6);
 
-    Object("Counter/Spawner").SetActive(false);
+    InCounter("Spawner").SetActive(false);
     PickUpGem(3);
     Seconds(0.6f);
     EXPECT_EQ(CoinManager::Instance().CoinCount(), 6) << "an inactive spawner drops the pick-up";
@@ -164,7 +174,7 @@ TEST_F(CoinWalletTest, RewardIconsLandWhenTheyReturnAndAResetLosesOnlyThoseInFli
 {
     BuildCounter();
     Frames(1);
-    Engine::Transform& spawner = Object("Counter/Spawner").GetTransform();
+    Engine::Transform& spawner = InCounter("Spawner").GetTransform();
     const Engine::TemplateRef<>& icon = Data::GameConfigDev::Instance()->CoinEarn.CoinEarnIconTemplate;
     std::vector<float> lands;
     for (int i = 0; i < 3; ++i)
@@ -189,18 +199,20 @@ TEST_F(CoinWalletTest, RewardIconsLandWhenTheyReturnAndAResetLosesOnlyThoseInFli
 TEST_F(CoinWalletTest, TheCounterSitsRightDuringPlayAndCentredOtherwise)
 {
     BuildCounter();
-    Engine::Transform& counter = Object("Counter").GetTransform();
+    Engine::Transform& counter = Counter().GetTransform();
     EXPECT_EQ(counter.Parent(), &Object("Centre").GetTransform());
+    // The game's canvas pass lays the anchors out every frame; this scene has none, so ask.
+    EXPECT_EQ(Object("Right").GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(200, 400));
     GameManagerBase::OnLevelStarted.Invoke();
     EXPECT_EQ(counter.Parent(), &Object("Right").GetTransform());
     Frames(2);
-    EXPECT_GT(glm::length(Object("Counter").GetComponent<Engine::RectTransform>()->AnchoredPosition()), 1.0f)
+    EXPECT_GT(glm::length(Counter().GetComponent<Engine::RectTransform>()->AnchoredPosition()), 1.0f)
         << "sliding";
     Seconds(CoinCountPositionController::k_MoveTime);
-    EXPECT_EQ(Object("Counter").GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f));
+    EXPECT_EQ(Counter().GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f));
     GameManagerBase::OnGameReset.Invoke();
     EXPECT_EQ(counter.Parent(), &Object("Centre").GetTransform());
-    EXPECT_EQ(Object("Counter").GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f))
+    EXPECT_EQ(Counter().GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f))
         << "a reset jumps";
 }
 
