@@ -14,7 +14,7 @@ namespace Lumo::App
 
 const std::string_view BenchUsage =
     "Usage: lumo bench (--level N | --level-file FILE) [--frames F] [--bot NAME] [--seed S]\n"
-    "                  [--rebuilds R] [--render WxH] [--json] [--assets DIR]\n\n"
+    "                  [--rebuilds R] [--render WxH] [--json] [--dummy-ads] [--assets DIR]\n\n"
     "Plays one level headless with a bot and measures F played frames (default 600): when the\n"
     "level ends sooner, the game rebuilds it and play goes on, so every frame measured is a frame\n"
     "of play. Prints the cost of a frame by phase - physics steps, per-frame logic (start hooks\n"
@@ -37,6 +37,7 @@ const std::string_view BenchUsage =
     "  --rebuilds R      level rebuilds to time, at least (restarts during play count too)\n"
     "  --render WxH      also draw every played frame off-screen at WIDTHxHEIGHT pixels\n"
     "  --json            one JSON object instead of the table\n"
+    "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the level was measured, 1 when it cannot be played (or, with --render,\n"
     "drawn), 2 for a bad command line.\n";

@@ -14,7 +14,7 @@ namespace Lumo::App
 
 const std::string_view ShotUsage =
     "Usage: lumo shot [--level N | --level-file FILE] [--at SECONDS] [--script FILE] [--bot NAME]\n"
-    "                 [--size WxH] [--assets DIR] --out FILE.png\n\n"
+    "                 [--size WxH] [--dummy-ads] [--assets DIR] --out FILE.png\n\n"
     "Boots the game (scenes/main.json) headless in a fresh temporary data folder, runs it at the\n"
     "fixed frame time of 1/60 s to the given moment, draws that frame off-screen (no display needed)\n"
     "and writes it as a PNG picture.\n\n"
@@ -24,6 +24,7 @@ const std::string_view ShotUsage =
     "  --script FILE     play a script on the way, as 'lumo sim --script' does\n"
     "  --bot NAME        let a bot play on the way: aim or idle\n"
     "  --size WxH        the picture's size in pixels (default 540x960)\n"
+    "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n"
     "  --out FILE.png    where the picture goes; a picture already there is replaced only once the\n"
     "                    new one is complete\n\n"

@@ -15,13 +15,15 @@ namespace Lumo::App
 
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
-    "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR] [--assets "
-    "DIR]\n"
-    "       lumo sim --levels A-B [--bot NAME] [--seed S] [--frame-time SECONDS] [--json] [--assets DIR]\n\n"
+    "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
+    "                [--dummy-ads] [--assets DIR]\n"
+    "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
+    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads] [--assets "
+    "DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
-    "frame.\n\n"
+    "frame. Every line is written as it happens.\n\n"
     "  --level N         start at level N instead of the highest level reached\n"
     "  --level-file FILE play the level template FILE (from outside the assets folder) as every level;\n"
     "                    with --bot and no --script, --frames, --seconds or --trace, the bot plays it\n"
@@ -31,23 +33,39 @@ const std::string_view SimUsage =
     "                    {\"actions\": [{\"time\": 1.0, \"action\": \"Kill\", \"target\": \"Enemy 1\"}, "
     "...]}\n"
     "                    actions: TapDown, TapUp, Move (\"position\": [x, y] in screen pixels), Damage\n"
-    "                    (\"target\", \"amount\"), Kill (\"target\"), Press (\"target\": a button), Call\n"
-    "                    (\"target\": LevelStarted, LevelCompleted, LevelContinue, ResetGame, ResetLevel,\n"
-    "                    PauseGame or UnPauseGame - what the screens call)\n"
+    "                    (\"target\", \"amount\"), Kill (\"target\"), Press (\"target\": a button, pressed\n"
+    "                    like a finger at its centre), Call (\"target\": LevelStarted, LevelCompleted,\n"
+    "                    LevelContinue, ResetGame, ResetLevel, PauseGame or UnPauseGame - what the\n"
+    "                    screens call)\n"
     "  --bot NAME        let a bot play through the pointer input: aim (shoots the nearest awake\n"
     "                    enemy it can see) or idle (never touches the screen)\n"
-    "  --levels A-B      play levels A to B one after the other with the bot (default aim), each from\n"
-    "                    a fresh start, and print one line per level: result (won, lost, timeout),\n"
-    "                    game seconds, real milliseconds, shots, hits, kills, deaths, continues used,\n"
-    "                    coins picked up\n"
+    "  --levels A-B      play levels A to B with the bot (default aim) in one session, as a player\n"
+    "                    would: progress, counters and cool-downs carry over; a won level moves on to\n"
+    "                    the next, a lost or timed-out one is skipped. One line per level: result (won,\n"
+    "                    lost, timeout), game seconds, real milliseconds, shots, hits, kills, deaths,\n"
+    "                    continues used, coins picked up. --frames or --seconds limit each level (in\n"
+    "                    place of 60 s of game time); --trace adds the trace of the whole session\n"
+    "  --fresh-levels    with --levels: boot each level fresh (a fresh store, the same seed) instead\n"
     "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
-    "                    change, death, stored-key write and script action: frame, game time, what\n"
-    "  --json            the same lines (and the closing summary) as JSON, one object per line\n"
+    "                    change, level build, damage, volley, player state, time-scale change, death,\n"
+    "                    stored-key write and script action: frame, game time, what (see README)\n"
+    "  --json            the same lines (and the closing summary or the level lines) as JSON, one\n"
+    "                    object per line\n"
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
     "                    removed afterwards, so a run never touches the player's save)\n"
+    "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
+
+namespace
+{
+void PrintLine(const std::string& i_Line)
+{
+    fmt::print("{}\n", i_Line);
+    std::fflush(stdout);
+}
+} // namespace
 
 ExitCode RunSimCommand(Arguments i_Arguments)
 {
@@ -55,6 +73,13 @@ ExitCode RunSimCommand(Arguments i_Arguments)
     if (const std::string* const problem = std::get_if<std::string>(&parsed))
         return BadCommandLine("sim", *problem);
     const Sim::SimOptions& options = std::get<Sim::SimOptions>(parsed);
+
+    // Every line goes out as it happens, so a reader of a pipe sees each one when it is written.
+    Sim::SimTracer::Sink trace;
+    if (options.Json)
+        trace = [](const Sim::SimTraceLine& i_Line) { PrintLine(Sim::FormatTraceJson(i_Line)); };
+    else if (options.Trace)
+        trace = [](const Sim::SimTraceLine& i_Line) { PrintLine(Sim::FormatTraceText(i_Line)); };
 
     if (options.Levels)
     {
@@ -66,34 +91,33 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.Bot = options.Bot;
         setup.Seed = options.Seed;
         setup.FrameTime = options.FrameTime;
-        const Sim::SimLevelRunResult levels = Sim::RunLevels(setup);
-        for (const Sim::SimLevelResult& level : levels.Levels)
-            fmt::print("{}\n",
-                       options.Json ? Sim::FormatLevelResultJson(level) : Sim::FormatLevelResultText(level));
+        setup.FrameLimit = options.GivenFrameCount();
+        setup.FreshLevels = options.FreshLevels;
+        setup.DataFolder = options.DataFolder;
+        setup.DummyAds = options.DummyAds;
+        // The JSON lines carry the trace only when it was asked for; the level lines always.
+        setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
+        const Sim::SimLevelRunResult levels =
+            Sim::RunLevels(setup,
+                           [&options](const Sim::SimLevelResult& i_Level) {
+                               PrintLine(options.Json ? Sim::FormatLevelResultJson(i_Level)
+                                                      : Sim::FormatLevelResultText(i_Level));
+                           });
         if (!levels.Succeeded)
         {
-            std::fflush(stdout);
             fmt::print(stderr, "lumo sim: {}\n", levels.Problem);
             return ExitCode::JobFailed;
         }
         return ExitCode::Success;
     }
 
-    Sim::SimTracer::Sink trace;
-    if (options.Json)
-        trace = [](const Sim::SimTraceLine& i_Line) { fmt::print("{}\n", Sim::FormatTraceJson(i_Line)); };
-    else if (options.Trace)
-        trace = [](const Sim::SimTraceLine& i_Line) { fmt::print("{}\n", Sim::FormatTraceText(i_Line)); };
-
     const Sim::SimRunResult result = Sim::RunSim(options, trace);
     if (!result.Succeeded)
     {
-        std::fflush(stdout);
         fmt::print(stderr, "lumo sim: {}\n", result.Problem);
         return ExitCode::JobFailed;
     }
-    fmt::print("{}\n", options.Json ? Sim::FormatSummaryJson(result.Summary)
-                                    : Sim::FormatSummaryText(result.Summary));
+    PrintLine(options.Json ? Sim::FormatSummaryJson(result.Summary) : Sim::FormatSummaryText(result.Summary));
     return ExitCode::Success;
 }
 

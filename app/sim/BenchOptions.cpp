@@ -35,7 +35,7 @@ CommandLineProblem ParseBot(const std::string_view i_Value, BenchOptions& io_Opt
 const OptionTable<BenchOptions>& Options()
 {
     static const OptionTable<BenchOptions> s_Options = {
-        {{"--json", &BenchOptions::Json}},
+        {{"--json", &BenchOptions::Json}, {"--dummy-ads", &BenchOptions::DummyAds}},
         {
             {"--level", [](const std::string_view i_Value, BenchOptions& io_Options)
              { return ParseLevelValue(i_Value, io_Options.Level); }},

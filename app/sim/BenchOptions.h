@@ -29,6 +29,8 @@ struct BenchOptions
     std::int32_t Rebuilds = DefaultRebuilds; // level rebuilds timed, at least
     std::optional<glm::ivec2> RenderSize;    // draw every played frame off-screen at this size
     bool Json = false;
+    // A rewarded video counts as loaded (a development override of the ads configuration).
+    bool DummyAds = false;
 };
 
 // The options, or the one-sentence problem with the command line.

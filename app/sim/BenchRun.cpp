@@ -264,6 +264,7 @@ BenchRunResult RunBench(const BenchOptions& i_Options, BenchFrameDrawer* io_Draw
     setup.Level = i_Options.Level;
     setup.LevelFile = i_Options.LevelFile;
     setup.Seed = i_Options.Seed;
+    setup.DummyAds = i_Options.DummyAds;
     if (std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), result.Problem))
     {
         BenchPlay play(i_Options, *session, *bot, io_Drawer);

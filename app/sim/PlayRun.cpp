@@ -61,6 +61,12 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     SimSetup setup;
     setup.AssetsFolder = i_Options.AssetsFolder;
     setup.Level = i_Options.Level;
+    setup.DummyAds = i_Options.DummyAds;
+    setup.Seed =
+        PlaySeed(i_Options.Seed,
+                 static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (i_Verbose)
+        i_Verbose(fmt::format("seed {} (--seed {} plays the same worlds again)", setup.Seed, setup.Seed));
     try
     {
         setup.DataFolder = i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();

@@ -29,7 +29,7 @@ const OptionTable<ShotOptions>& Options()
 {
     using Value = std::string_view;
     static const OptionTable<ShotOptions> s_Options = {
-        {},
+        {{"--dummy-ads", &ShotOptions::DummyAds}},
         {
             {"--level", [](const Value i_Value, ShotOptions& io_Options)
              { return ParseLevelValue(i_Value, io_Options.Level); }},

@@ -30,6 +30,8 @@ struct ShotOptions
     std::filesystem::path Out;
     float FrameTime = 1.0f / 60.0f;
     std::string Bot; // plays on the way when set
+    // A rewarded video counts as loaded (a development override of the ads configuration).
+    bool DummyAds = false;
 
     // The frames that bring the run to At (rounded up).
     std::int64_t FrameCount() const;

@@ -31,6 +31,7 @@ ShotResult RunShot(const ShotOptions& i_Options)
     setup.Level = i_Options.Level;
     setup.LevelFile = i_Options.LevelFile;
     setup.FrameTime = i_Options.FrameTime;
+    setup.DummyAds = i_Options.DummyAds;
     std::string problem;
     if (i_Options.Script)
     {

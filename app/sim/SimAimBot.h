@@ -3,6 +3,10 @@
 // holds the finger down while one is in reach. With the crosshair input the crosshair moves by the
 // finger's motion, so each frame the finger moves by what still separates the crosshair from the
 // target on screen; it lets go as soon as nothing is left to shoot at.
+//
+// With fire by toggling chosen (read from storage each frame) it plays as a person would: a tap
+// starts firing, a held finger drags the aim while the fire goes on, and once nothing is left to
+// shoot at it lifts that finger and taps again to stop.
 
 #include "app/sim/SimBot.h"
 #include "engine/core/Ref.h"
@@ -41,8 +45,17 @@ private:
     // Held between frames: a scene-wide search each frame costs more than the aiming itself.
     const Game::Characters::CharacterBase* mainPlayer(const Engine::Scene& i_Scene);
     void rescan(const Engine::Scene& i_Scene);
+    // One frame of the toggle mode's play; i_Target as findTarget answered.
+    void stepToggle(const Engine::Scene& i_Scene, const Engine::Camera* i_Camera,
+                    const std::optional<glm::vec2>& i_Target);
+    // Puts the finger down at the screen's centre; the first half of a tap or the start of a drag.
+    void pressAtCentre();
+    // Moves the held finger so the crosshair (or the finger) closes on the target.
+    void aimAt(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera, glm::vec2 i_Target);
+    bool isPlayerFiring(const Engine::Scene& i_Scene);
 
     bool m_IsDown = false;
+    bool m_IsTapping = false; // the finger went down for a tap and lifts next frame
     glm::vec2 m_Pointer{0.0f};
     Engine::Ref<Engine::Camera> m_Camera;
     Engine::Ref<Game::UI::Crosshair> m_Crosshair;

@@ -1,20 +1,19 @@
 #include "app/sim/SimLevelRun.h"
 
+#include "app/sim/LevelTally.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "framework/core/GameManagerBase.h"
 #include "game/characters/CharacterBase.h"
+#include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
-#include "game/objects/BulletCharacter.h"
-#include "game/objects/Gem.h"
-#include "game/objects/TargetBase.h"
-#include "game/objects/WeaponBase.h"
 
 #include <chrono>
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 
@@ -22,65 +21,16 @@ namespace Lumo::App::Sim
 {
 
 using Game::Characters::CharacterBase;
+using Game::Data::LevelData;
 using Game::Managers::GameManager;
+using OrvaneSDKSlim::GameManagerV1::eGameState;
+using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
 
 namespace
 {
-// Frames allowed for the level to be built before it counts as not playable.
-constexpr int k_LoadFrames = 240;
-
-bool isPlayer(const CharacterBase* const i_Character)
-{
-    return i_Character != nullptr && i_Character->IsMainPlayer();
-}
-
-// Counts the player's shots, hits, kills, deaths and coins from the game's static events while it lives.
-class LevelTally
-{
-public:
-    explicit LevelTally(SimLevelResult& io_Result) : m_Result(io_Result)
-    {
-        Game::Objects::WeaponBase::ShootListeners.Add(
-            this, [this](Game::Objects::WeaponBase&, CharacterBase* i_Shooter,
-                         Game::Objects::BulletCharacter&) { m_Result.Shots += isPlayer(i_Shooter) ? 1 : 0; });
-        CharacterBase::DamageListeners.Add(
-            this, [this](const CharacterBase::DamageData& i_Data, CharacterBase&, int)
-            { m_Result.Hits += isPlayer(i_Data.Character.Get()) ? 1 : 0; });
-        Game::Objects::TargetBase::DamageListeners.Add(
-            this,
-            [this](Game::Objects::TargetBase&, const Game::Objects::TargetBase::DamageData& i_Data, int)
-            {
-                const auto* const bullet =
-                    dynamic_cast<const Game::Objects::BulletCharacter*>(i_Data.Bullet.Get());
-                m_Result.Hits += bullet != nullptr && isPlayer(bullet->CharacterKiller()) ? 1 : 0;
-            });
-        CharacterBase::DieListeners.Add(
-            this,
-            [this](CharacterBase& i_Victim, const CharacterBase::DamageData& i_Data)
-            {
-                if (i_Victim.IsMainPlayer())
-                    ++m_Result.Deaths;
-                else if (isPlayer(i_Data.Character.Get()))
-                    ++m_Result.Kills;
-            });
-        // A coin box pays through gems too, so every coin of the level passes here.
-        Game::Objects::Gem::PickupListeners.Add(this, [this](const Game::Objects::Gem& i_Gem)
-                                                { m_Result.Coins += i_Gem.Count(); });
-    }
-    LevelTally(const LevelTally&) = delete;
-    LevelTally& operator=(const LevelTally&) = delete;
-    ~LevelTally()
-    {
-        Game::Objects::WeaponBase::ShootListeners.RemoveAll(this);
-        CharacterBase::DamageListeners.RemoveAll(this);
-        Game::Objects::TargetBase::DamageListeners.RemoveAll(this);
-        CharacterBase::DieListeners.RemoveAll(this);
-        Game::Objects::Gem::PickupListeners.RemoveAll(this);
-    }
-
-private:
-    SimLevelResult& m_Result;
-};
+// Simulated seconds allowed for the next level to be ready: the ended level's pause, the cover
+// closing and the build.
+constexpr double k_LoadSeconds = 20.0;
 
 bool hasPlayer(const Engine::Scene& i_Scene)
 {
@@ -90,83 +40,183 @@ bool hasPlayer(const Engine::Scene& i_Scene)
     return false;
 }
 
-bool playLevel(const SimLevelRunSetup& i_Setup, const std::int32_t i_Level, SimLevelResult& o_Result,
-               std::string& o_Problem)
+// Whether the game has restarted since the last Clear.
+class ResetWatch
 {
-    std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
-    if (bot == nullptr)
+public:
+    ResetWatch()
     {
-        o_Problem = fmt::format("there is no bot named '{}'.", i_Setup.Bot);
-        return false;
+        GameManagerBase::OnGameReset.Add(this, [this] { m_Seen = true; });
     }
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", o_Problem);
-    if (!data)
-        return false;
+    ResetWatch(const ResetWatch&) = delete;
+    ResetWatch& operator=(const ResetWatch&) = delete;
+    ~ResetWatch() { GameManagerBase::OnGameReset.RemoveAll(this); }
+
+    bool Seen() const { return m_Seen; }
+    void Clear() { m_Seen = false; }
+
+private:
+    bool m_Seen = false;
+};
+
+std::unique_ptr<SimSession> bootSession(const SimLevelRunSetup& i_Setup, const std::int32_t i_Level,
+                                        const std::filesystem::path& i_DataFolder, std::string& o_Problem)
+{
     SimSetup setup;
     setup.AssetsFolder = i_Setup.AssetsFolder;
-    setup.DataFolder = data->Path();
+    setup.DataFolder = i_DataFolder;
     setup.Level = i_Level;
     setup.LevelFile = i_Setup.LevelFile;
     setup.Seed = i_Setup.Seed;
+    setup.DummyAds = i_Setup.DummyAds;
     setup.FrameTime = i_Setup.FrameTime;
-    std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), o_Problem);
-    if (session == nullptr)
-        return false;
+    setup.Trace = i_Setup.Trace;
+    return SimSession::Boot(std::move(setup), o_Problem);
+}
 
-    o_Result.Level = i_Level;
-    for (int frame = 0; frame < k_LoadFrames && !hasPlayer(session->GetScene()); ++frame)
-        if (!session->RunFrame(o_Problem))
-            return false;
-    GameManager* const manager = GameManager::Instance();
-    if (manager == nullptr || !hasPlayer(session->GetScene()))
+// Runs frames until a level is built with its player and waits to be started (after a restart,
+// when one is awaited).
+bool waitForLevel(SimSession& io_Session, const ResetWatch* const i_Restart, std::string& o_Problem)
+{
+    const auto ready = [&io_Session, i_Restart]
     {
-        o_Problem = fmt::format("level {} has no player character to play with.", i_Level);
+        const GameManager* const manager = GameManager::Instance();
+        return (i_Restart == nullptr || i_Restart->Seen()) && manager != nullptr &&
+               manager->GameState() == eGameState::Idle && hasPlayer(io_Session.GetScene());
+    };
+    const auto frames = static_cast<std::int64_t>(std::ceil(k_LoadSeconds / io_Session.FrameTime()));
+    for (std::int64_t frame = 0; frame < frames && !ready(); ++frame)
+        if (!io_Session.RunFrame(o_Problem))
+            return false;
+    if (!ready())
+    {
+        o_Problem = fmt::format("level {} has no player character to play with.", LevelData::Level());
         return false;
     }
-    const LevelTally tally(o_Result);
-    const auto start = std::chrono::steady_clock::now();
-    manager->LevelStarted();
-    const double startTime = Engine::Time::GameTime();
-    while (manager->IsLevelOpen() && Engine::Time::GameTime() - startTime < i_Setup.TimeoutGameSeconds)
-    {
-        bot->Step(session->GetScene());
-        if (!session->RunFrame(o_Problem))
-            return false;
-    }
-    bot->Release();
-    o_Result.GameSeconds = Engine::Time::GameTime() - startTime;
-    switch (manager->ExtraGameState())
+    return true;
+}
+
+const char* resultOf(const GameManager::eExtraGameState i_State)
+{
+    switch (i_State)
     {
     case GameManager::eExtraGameState::Finished:
-        o_Result.Result = "won";
-        break;
+        return "won";
     case GameManager::eExtraGameState::GameOver:
-        o_Result.Result = "lost";
-        break;
+        return "lost";
     default:
-        o_Result.Result = "timeout";
-        break;
+        return "timeout";
     }
-    o_Result.ContinuesUsed = manager->CurrContinueAmount();
+}
+
+// Starts the loaded level and lets the bot play it until it ends or its limit is reached.
+bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSetup& i_Setup,
+                     SimLevelResult& o_Result, std::string& o_Problem)
+{
+    GameManager& manager = *GameManager::Instance();
+    o_Result.Level = LevelData::Level();
+    const LevelTally tally(o_Result);
+    const auto start = std::chrono::steady_clock::now();
+    manager.LevelStarted();
+    const double startTime = Engine::Time::GameTime();
+    const auto withinLimit = [&i_Setup, startTime](const std::int64_t i_Frames)
+    {
+        return i_Setup.FrameLimit ? i_Frames < *i_Setup.FrameLimit
+                                  : Engine::Time::GameTime() - startTime < i_Setup.TimeoutGameSeconds;
+    };
+    for (std::int64_t frames = 0; manager.IsLevelOpen() && withinLimit(frames); ++frames)
+    {
+        io_Bot.Step(io_Session.GetScene());
+        if (!io_Session.RunFrame(o_Problem))
+            return false;
+    }
+    io_Bot.Release();
+    o_Result.GameSeconds = Engine::Time::GameTime() - startTime;
+    o_Result.Result = resultOf(manager.ExtraGameState());
+    o_Result.ContinuesUsed = manager.CurrContinueAmount();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     o_Result.RealMilliseconds = elapsed.count();
-    session.reset();
+    return true;
+}
+
+using LevelEnded = std::function<void(const SimLevelResult&)>;
+
+void report(SimLevelRunResult& io_Run, const SimLevelResult& i_Level, const LevelEnded& i_LevelEnded)
+{
+    io_Run.Levels.push_back(i_Level);
+    if (i_LevelEnded)
+        i_LevelEnded(i_Level);
+}
+
+// Each level with a bot of its own too, so that it plays exactly as it would alone.
+bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
+{
+    for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
+    {
+        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", io_Run.Problem);
+        if (!data)
+            return false;
+        std::unique_ptr<SimSession> session = bootSession(i_Setup, level, data->Path(), io_Run.Problem);
+        SimLevelResult played;
+        if (session == nullptr || !waitForLevel(*session, nullptr, io_Run.Problem) ||
+            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
+            return false;
+        session.reset();
+        Engine::Input().Reset();
+        report(io_Run, played, i_LevelEnded);
+    }
+    return true;
+}
+
+bool playSession(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
+{
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+    std::optional<TemporaryFolder> temporary;
+    if (!i_Setup.DataFolder)
+    {
+        std::optional<TemporaryFolder> created = TemporaryFolder::Create("lumo-sim-levels", io_Run.Problem);
+        if (!created)
+            return false;
+        temporary.emplace(std::move(*created));
+    }
+    const std::unique_ptr<SimSession> session = bootSession(
+        i_Setup, i_Setup.FirstLevel, temporary ? temporary->Path() : *i_Setup.DataFolder, io_Run.Problem);
+    if (session == nullptr)
+        return false;
+    ResetWatch restart;
+    for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
+    {
+        SimLevelResult played;
+        if (!waitForLevel(*session, level == i_Setup.FirstLevel ? nullptr : &restart, io_Run.Problem) ||
+            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
+            return false;
+        report(io_Run, played, i_LevelEnded);
+        if (level == i_Setup.LastLevel)
+            break;
+        restart.Clear();
+        // A won level moves on by itself; any other is skipped, so that the range comes to its end.
+        if (played.Result != "won")
+            LevelData::SetLevel(LevelData::Level() + 1);
+        // Nothing in the game ends a level that is still open.
+        if (played.Result == "timeout")
+            GameManager::Instance()->ResetGame();
+    }
     Engine::Input().Reset();
     return true;
 }
 } // namespace
 
-SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup)
+SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded)
 {
     SimLevelRunResult result;
-    for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
+    if (SimBot::Create(i_Setup.Bot) == nullptr)
     {
-        SimLevelResult played;
-        if (!playLevel(i_Setup, level, played, result.Problem))
-            return result;
-        result.Levels.push_back(played);
+        result.Problem = fmt::format("there is no bot named '{}'.", i_Setup.Bot);
+        return result;
     }
-    result.Succeeded = true;
+    result.Succeeded = i_Setup.FreshLevels ? playFresh(i_Setup, i_LevelEnded, result)
+                                           : playSession(i_Setup, i_LevelEnded, result);
     return result;
 }
 

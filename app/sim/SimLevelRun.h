@@ -1,10 +1,17 @@
 #pragma once
-// Plays a range of levels one after the other with a bot, each from a fresh boot of the game (a
-// fresh preferences store, the same seed), and reports how each went. The level starts the way
-// the start screen starts it; from then on only the bot's pointer input plays.
+// Plays a range of levels one after the other with a bot and reports how each went, as each ends.
+// By default one session plays them all, as a player would: stored progress, counters and
+// cool-downs carry over, and the game itself moves on after a win (LevelEndFallback). A level
+// that is lost or runs out of time is not retried: the run moves the current level on before the
+// game rebuilds, so the range always ends. With FreshLevels each level gets its own boot (a fresh
+// store, the same seed). A level starts the way the start screen starts it; from then on only the
+// bot's pointer input plays.
+
+#include "app/sim/SimTracer.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +31,14 @@ struct SimLevelRunSetup
     float FrameTime = 1.0f / 60.0f;
     // A level still open after this much game time ends as a timeout.
     double TimeoutGameSeconds = 60.0;
+    // In place of the game-time timeout: a level still open after this many frames ends as a timeout.
+    std::optional<std::int64_t> FrameLimit;
+    // Each level from its own fresh boot instead of one session.
+    bool FreshLevels = false;
+    // The session's preferences store (one session only); a fresh temporary folder when empty.
+    std::optional<std::filesystem::path> DataFolder;
+    bool DummyAds = false;
+    SimTracer::Sink Trace; // may be empty
 };
 
 struct SimLevelResult
@@ -48,7 +63,9 @@ struct SimLevelRunResult
     std::vector<SimLevelResult> Levels;
 };
 
-SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup);
+// i_LevelEnded (may be empty) hears each level's result as soon as the level has ended.
+SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup,
+                            const std::function<void(const SimLevelResult&)>& i_LevelEnded = {});
 
 // One JSON object on one line; the game figures are the same for the same seed and bot on any run.
 std::string FormatLevelResultJson(const SimLevelResult& i_Result);

@@ -96,7 +96,10 @@ ValueParser PathInto(std::optional<std::filesystem::path> SimOptions::*i_Field)
 const OptionTable<SimOptions>& Options()
 {
     static const OptionTable<SimOptions> s_Options = {
-        {{"--trace", &SimOptions::Trace}, {"--json", &SimOptions::Json}},
+        {{"--trace", &SimOptions::Trace},
+         {"--json", &SimOptions::Json},
+         {"--fresh-levels", &SimOptions::FreshLevels},
+         {"--dummy-ads", &SimOptions::DummyAds}},
         {
             {"--frames", ParseFrames},
             {"--frame-time", ParseFrameTime},
@@ -123,11 +126,16 @@ const OptionTable<SimOptions>& Options()
 
 std::int64_t SimOptions::FrameCount() const
 {
+    return GivenFrameCount().value_or(DefaultFrames);
+}
+
+std::optional<std::int64_t> SimOptions::GivenFrameCount() const
+{
     if (Frames)
         return *Frames;
     if (Seconds)
         return static_cast<std::int64_t>(std::ceil(*Seconds / static_cast<double>(FrameTime) - 1e-9));
-    return DefaultFrames;
+    return std::nullopt;
 }
 
 std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const std::string_view> i_Arguments)
@@ -142,6 +150,11 @@ std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const st
     if (options.Levels && (options.Level || options.LevelFile || options.Script))
         return std::string(
             "--levels plays its own levels with a bot; it takes no --level, --level-file or --script.");
+    if (options.FreshLevels && !options.Levels)
+        return std::string("--fresh-levels changes how --levels plays; give --levels A-B with it.");
+    if (options.FreshLevels && options.DataFolder)
+        return std::string("--fresh-levels gives every level a fresh store of its own, so it takes no "
+                           "--data-dir; leave one of them out.");
     if (options.Levels && options.Bot.empty())
         options.Bot = "aim";
     // A bot on an outside level with nothing else to do plays it from its start to its end, the
@@ -160,6 +173,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.Level = i_Options.Level;
     setup.LevelFile = i_Options.LevelFile;
     setup.Seed = i_Options.Seed;
+    setup.DummyAds = i_Options.DummyAds;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
     if (i_Options.Script)

@@ -42,9 +42,15 @@ struct SimOptions
         std::int32_t Last = 1;
     };
     std::optional<LevelRange> Levels;
+    // With --levels: each level from its own fresh boot instead of one session.
+    bool FreshLevels = false;
+    // A rewarded video counts as loaded (a development override of the ads configuration).
+    bool DummyAds = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;
+    // --frames or --seconds in whole frames, when either was given.
+    std::optional<std::int64_t> GivenFrameCount() const;
 };
 
 // The options, or the one-sentence problem with the command line.

@@ -27,12 +27,13 @@ void SimAction::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("position", Position);
     io_Reflector.Field("target", Target);
     io_Reflector.Field("amount", Amount);
+    io_Reflector.Field("timeout", Timeout);
     if (!io_Reflector.Writes())
         return;
     if (!std::isfinite(Time) || Time < 0.0f)
         io_Reflector.Fail("expected a time of at least 0 seconds");
-    const bool namesObject =
-        Action == SimActionKind::Damage || Action == SimActionKind::Kill || Action == SimActionKind::Press;
+    const bool namesObject = Action == SimActionKind::Damage || Action == SimActionKind::Kill ||
+                             Action == SimActionKind::Press || Action == SimActionKind::WaitScreen;
     if (namesObject && Target.empty())
         io_Reflector.Fail(fmt::format("expected a target: {} names an object", ActionName(Action)));
     if (Action == SimActionKind::Call && !Call())
@@ -41,6 +42,8 @@ void SimAction::Reflect(Engine::Reflector& io_Reflector)
                                       Target));
     if (Action == SimActionKind::Damage && Amount <= 0)
         io_Reflector.Fail("expected an amount of at least 1");
+    if (!std::isfinite(Timeout) || Timeout < 0.0f)
+        io_Reflector.Fail("expected a timeout of at least 0 seconds");
 }
 
 void SimScript::Reflect(Engine::Reflector& io_Reflector)

@@ -8,12 +8,14 @@
 //     {"time": 1.5, "action": "TapUp", "position": [600, 900]},
 //     {"time": 2.0, "action": "Damage", "target": "Enemy 1", "amount": 1},
 //     {"time": 2.5, "action": "Kill", "target": "Enemy 2"},
-//     {"time": 3.0, "action": "Press", "target": "Play"}]}
+//     {"time": 3.0, "action": "Press", "target": "Play"},
+//     {"time": 3.5, "action": "WaitScreen", "target": "ScreenGame", "timeout": 5}]}
 //
 // Positions are screen pixels (origin bottom-left). Damage and Kill name a character or target
-// object in the scene; Press names an object with a button; Call names one of the game manager's
-// entry points that screens call (the screens themselves come later, so a script stands in for
-// their taps). Actions run in time order (file order among equal times).
+// object in the scene; Press taps the middle of a button (by name or path) like a finger; Call
+// names one of the game manager's entry points that screens call; WaitScreen holds the script
+// until the menu manager lists that screen object as open, and every later action moves on by
+// the time it waited. Actions run in time order (file order among equal times).
 
 #include "engine/assets/EnumNames.h"
 
@@ -41,9 +43,10 @@ enum class SimActionKind
     Damage,
     Kill,
     Press,
-    Call
+    Call,
+    WaitScreen
 };
-LUMO_ENUM_NAMES(SimActionKind, TapDown, TapUp, Move, Damage, Kill, Press, Call)
+LUMO_ENUM_NAMES(SimActionKind, TapDown, TapUp, Move, Damage, Kill, Press, Call, WaitScreen)
 
 // The game manager entry points a script may call, as the screens would.
 enum class SimCall
@@ -66,6 +69,8 @@ struct SimAction
     glm::vec2 Position{0.0f};
     std::string Target;
     std::int32_t Amount = 1; // damage dealt by Damage
+    // Game seconds WaitScreen waits for its screen before the script fails.
+    float Timeout = 10.0f;
 
     // The call a Call action names; nothing when the target is not one.
     std::optional<SimCall> Call() const;

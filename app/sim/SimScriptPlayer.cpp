@@ -1,15 +1,20 @@
 #include "app/sim/SimScriptPlayer.h"
 
+#include "app/sim/SceneLookup.h"
 #include "app/sim/ScriptedShot.h"
 #include "app/sim/SimTracer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "framework/ui/menus/MenuManagerBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/TargetBase.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <utility>
 
@@ -33,27 +38,64 @@ SimScriptPlayer::SimScriptPlayer(SimScript i_Script, const SimTracer* i_Tracer)
 {
 }
 
-std::optional<std::string> SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, const double i_GameTime)
+std::optional<std::string>
+SimScriptPlayer::PlayDue(Engine::Scene& io_Scene, Engine::CanvasSystem& io_Canvases, const double i_GameTime)
 {
-    while (m_Next < m_Script.Actions.size() &&
-           static_cast<double>(m_Script.Actions[m_Next].Time) <= i_GameTime)
+    while (m_Next < m_Script.Actions.size())
     {
-        const SimAction& action = m_Script.Actions[m_Next++];
-        if (m_Tracer != nullptr)
+        const SimAction& action = m_Script.Actions[m_Next];
+        const double due = static_cast<double>(action.Time) + m_Shift;
+        if (due > i_GameTime)
+            break;
+        if (action.Action == SimActionKind::WaitScreen)
         {
-            std::string detail = action.Target;
-            if (action.Action == SimActionKind::TapDown || action.Action == SimActionKind::TapUp ||
-                action.Action == SimActionKind::Move)
-                detail = fmt::format("{} {}", action.Position.x, action.Position.y);
-            m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(action.Action)), std::move(detail)));
+            if (!m_Waiting)
+                trace(action);
+            m_Waiting = true;
+            if (!isScreenOpen(action.Target))
+            {
+                if (i_GameTime - due < static_cast<double>(action.Timeout))
+                    break;
+                return fmt::format("{} waited {:.3f} s for the screen '{}', and it did not open.",
+                                   Describe(action), action.Timeout, action.Target);
+            }
+            // Everything after the wait moves on by the time waited.
+            m_Shift += i_GameTime - due;
+            m_Waiting = false;
+            ++m_Next;
+            continue;
         }
-        if (std::optional<std::string> problem = play(action, io_Scene))
+        ++m_Next;
+        trace(action);
+        if (std::optional<std::string> problem = play(action, io_Scene, io_Canvases))
             return problem;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene) const
+bool SimScriptPlayer::isScreenOpen(const std::string_view i_ScreenObject)
+{
+    using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
+    // Asking must not create a menu manager in a scene that has none.
+    const MenuManagerBase* const menus =
+        MenuManagerBase::IsInstanceNull() ? nullptr : MenuManagerBase::Instance();
+    return menus != nullptr && std::find(menus->OpenedScreens.begin(), menus->OpenedScreens.end(),
+                                         i_ScreenObject) != menus->OpenedScreens.end();
+}
+
+void SimScriptPlayer::trace(const SimAction& i_Action) const
+{
+    if (m_Tracer == nullptr)
+        return;
+    std::string detail = i_Action.Target;
+    if (i_Action.Action == SimActionKind::TapDown || i_Action.Action == SimActionKind::TapUp ||
+        i_Action.Action == SimActionKind::Move)
+        detail = fmt::format("{} {}", i_Action.Position.x, i_Action.Position.y);
+    m_Tracer->Emit(SimTraceLine::Script(std::string(ActionName(i_Action.Action)), std::move(detail)));
+}
+
+std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                                 Engine::CanvasSystem& io_Canvases) const
 {
     switch (i_Action.Action)
     {
@@ -70,9 +112,11 @@ std::optional<std::string> SimScriptPlayer::play(const SimAction& i_Action, Engi
     case SimActionKind::Kill:
         return hurt(i_Action, io_Scene);
     case SimActionKind::Press:
-        return press(i_Action, io_Scene);
+        return press(i_Action, io_Scene, io_Canvases);
     case SimActionKind::Call:
         return call(i_Action);
+    case SimActionKind::WaitScreen:
+        break; // waits in PlayDue
     }
     return std::nullopt;
 }
@@ -103,14 +147,30 @@ std::optional<std::string> SimScriptPlayer::hurt(const SimAction& i_Action, Engi
                        i_Action.Target);
 }
 
-std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene) const
+// A finger's tap on the middle of the button: down and up reach the pointer event system in the
+// next frame, so a panel over the button, or a button that acts on the press, behaves as for a person.
+std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Engine::Scene& io_Scene,
+                                                  Engine::CanvasSystem& io_Canvases) const
 {
-    Engine::GameObject* const object = io_Scene.Find(i_Action.Target);
-    Engine::Button* const button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
-    if (button == nullptr)
-        return fmt::format("{} names '{}', and there is no active button of that name.", Describe(i_Action),
+    const Engine::GameObject* const object = FindIncludingInactive(io_Scene, i_Action.Target);
+    if (object == nullptr)
+        return fmt::format("{} names '{}', and there is no object of that name.", Describe(i_Action),
                            i_Action.Target);
-    button->OnClick().Invoke();
+    const Engine::Selectable* const button = object->GetComponent<Engine::Selectable>();
+    const Engine::RectTransform* const rect = object->GetComponent<Engine::RectTransform>();
+    if (button == nullptr || rect == nullptr)
+        return fmt::format("{} names '{}', which has no button.", Describe(i_Action), i_Action.Target);
+    if (!object->ActiveInHierarchy() || !button->IsEnabled())
+        return fmt::format("{} names '{}', whose button is not active.", Describe(i_Action), i_Action.Target);
+    if (!button->IsInteractable())
+        return fmt::format("{} names '{}', whose button is not interactable.", Describe(i_Action),
+                           i_Action.Target);
+    // Overlay canvases are laid out in screen pixels, once the layout is current.
+    io_Canvases.Refresh();
+    const std::array<glm::vec3, 4> corners = rect->WorldCorners();
+    const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    Engine::Input().InjectPointerDown(centre);
+    Engine::Input().InjectPointerUp(centre);
     return std::nullopt;
 }
 

@@ -1,6 +1,5 @@
 #include "app/sim/SimSession.h"
 
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -10,7 +9,9 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/core/Application.h"
+#include "game/GameTypes.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
@@ -27,15 +28,20 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Puts back the log switch and the main asset database of the caller.
+// Puts back the log switch, the main asset database and the dummy-ads override of the caller.
 class Restorer
 {
 public:
-    Restorer() : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()) {}
+    Restorer()
+        : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()),
+          m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced())
+    {
+    }
     Restorer(const Restorer&) = delete;
     Restorer& operator=(const Restorer&) = delete;
     ~Restorer()
     {
+        OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(m_DummyAdsForced);
         Engine::AssetDatabase::SetMain(m_MainAssets);
         Engine::Log::SetEnabled(m_LogEnabled);
     }
@@ -43,6 +49,7 @@ public:
 private:
     bool m_LogEnabled;
     Engine::AssetDatabase* m_MainAssets;
+    bool m_DummyAdsForced;
 };
 
 // "FILE: PATH: MESSAGE" of the first problem met, and how many there were.
@@ -173,6 +180,8 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         return false;
     }
 
+    m_Tracer->RememberStored(m_Parts->Store->Entries());
+    OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();
@@ -204,7 +213,8 @@ bool SimSession::RunFrame(std::string& o_Problem)
 
 bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem)
 {
-    if (std::optional<std::string> problem = m_Script.PlayDue(GetScene(), Engine::Time::GameTime()))
+    if (std::optional<std::string> problem =
+            m_Script.PlayDue(GetScene(), Canvases(), Engine::Time::GameTime()))
     {
         o_Problem = std::move(*problem);
         return false;

@@ -46,6 +46,8 @@ struct SimSetup
     // Play this level template (from outside the assets folder) as every level.
     std::optional<std::filesystem::path> LevelFile;
     std::uint32_t Seed = 1;
+    // A rewarded video counts as loaded for the whole session (a development override).
+    bool DummyAds = false;
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -38,10 +39,20 @@ SimTraceLine SimTraceLine::Death(std::string i_Victim, std::string i_What)
     return Line(SimTraceKind::Death, std::move(i_Victim), std::move(i_What));
 }
 
-SimTraceLine SimTraceLine::Store(std::string i_Key, Engine::PrefValue i_Value)
+SimTraceLine SimTraceLine::Store(std::string i_Key, Engine::PrefValue i_Value,
+                                 std::optional<Engine::PrefValue> i_OldValue)
 {
     SimTraceLine line = Line(SimTraceKind::Store, std::move(i_Key));
     line.Value = std::move(i_Value);
+    line.OldValue = std::move(i_OldValue);
+    return line;
+}
+
+SimTraceLine SimTraceLine::Fact(const SimTraceKind i_Kind, std::string i_Name, std::string i_Text,
+                                std::vector<SimTraceField> i_Fields)
+{
+    SimTraceLine line = Line(i_Kind, std::move(i_Name), std::move(i_Text));
+    line.Fields = std::move(i_Fields);
     return line;
 }
 
@@ -69,6 +80,20 @@ std::string_view KindName(const SimTraceKind i_Kind)
         return "store";
     case SimTraceKind::Script:
         return "script";
+    case SimTraceKind::Level:
+        return "level";
+    case SimTraceKind::Damage:
+        return "damage";
+    case SimTraceKind::Volley:
+        return "volley";
+    case SimTraceKind::Player:
+        return "player";
+    case SimTraceKind::TimeScale:
+        return "time";
+    case SimTraceKind::Screen:
+        return "screen";
+    case SimTraceKind::Click:
+        return "click";
     }
     return "event";
 }
@@ -84,8 +109,20 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     case SimTraceKind::Death:
         return fmt::format("{} ({})", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Store:
-        return i_Line.Value ? fmt::format("{} = {}", i_Line.Name, Engine::FormatPrefValue(*i_Line.Value))
-                            : fmt::format("{} {}", i_Line.Name, i_Line.Detail);
+        if (!i_Line.Value)
+            return fmt::format("{} {}", i_Line.Name, i_Line.Detail);
+        if (i_Line.OldValue)
+            return fmt::format("{}: {} -> {}", i_Line.Name, Engine::FormatPrefValue(*i_Line.OldValue),
+                               Engine::FormatPrefValue(*i_Line.Value));
+        return fmt::format("{} = {}", i_Line.Name, Engine::FormatPrefValue(*i_Line.Value));
+    case SimTraceKind::Level:
+    case SimTraceKind::Damage:
+    case SimTraceKind::Volley:
+    case SimTraceKind::Player:
+    case SimTraceKind::TimeScale:
+    case SimTraceKind::Screen:
+    case SimTraceKind::Click:
+        return fmt::format("{}: {}", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Script:
     case SimTraceKind::Event:
         break;
@@ -93,6 +130,28 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     if (!i_Line.Detail.empty())
         return fmt::format("{} {}", i_Line.Name, i_Line.Detail);
     return i_Line.Name;
+}
+
+std::string JsonNumber(const double i_Number)
+{
+    return std::isfinite(i_Number) ? fmt::format("{}", i_Number) : JsonString(fmt::format("{}", i_Number));
+}
+
+std::string JsonField(const SimTraceField& i_Field)
+{
+    const auto value = [](const auto& i_Value) -> std::string
+    {
+        using Value = std::decay_t<decltype(i_Value)>;
+        if constexpr (std::is_same_v<Value, std::string>)
+            return JsonString(i_Value);
+        else if constexpr (std::is_same_v<Value, bool>)
+            return i_Value ? "true" : "false";
+        else if constexpr (std::is_same_v<Value, double>)
+            return JsonNumber(i_Value);
+        else
+            return fmt::format("{}", i_Value);
+    };
+    return fmt::format(",{}:{}", JsonString(i_Field.Key), std::visit(value, i_Field.Value));
 }
 
 std::string JsonValue(const Engine::PrefValue& i_Value)
@@ -128,6 +187,20 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
             json += fmt::format(R"(,"value":{})", JsonValue(*i_Line.Value));
         else
             json += R"(,"deleted":true)";
+        if (i_Line.OldValue)
+            json += fmt::format(R"(,"old":{})", JsonValue(*i_Line.OldValue));
+        break;
+    case SimTraceKind::Player:
+        json += fmt::format(R"(,"from":{},"to":{})", JsonString(i_Line.From), JsonString(i_Line.To));
+        [[fallthrough]];
+    case SimTraceKind::Level:
+    case SimTraceKind::Damage:
+    case SimTraceKind::Volley:
+    case SimTraceKind::TimeScale:
+    case SimTraceKind::Screen:
+    case SimTraceKind::Click:
+        for (const SimTraceField& field : i_Line.Fields)
+            json += JsonField(field);
         break;
     case SimTraceKind::Script:
     case SimTraceKind::Event:

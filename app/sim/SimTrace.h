@@ -1,16 +1,26 @@
 #pragma once
 // One line of a headless run's trace, and its two printed forms. A line says when (frame and game
-// time) and what happened: a game event by its own name (OnLevelLoaded, PreLevelCompletedListeners,
-// ...), a change of one of the game manager's two states, the death of a character or target, a
-// write of a stored key, or a script action being played.
+// time) and what happened, one fact per line: a game event by its own name (OnLevelLoaded,
+// PreLevelCompletedListeners, ...), a change of one of the game manager's two states, a level
+// build, a hit, a volley, a change of the player's run state, a time-scale change, the death of a
+// character or target, a write of a stored key, or a script action being played.
 //
 // Text:  "    61     1.017  event   OnLevelStarted"
 //        "    61     1.017  state   GameState: Idle -> Playing"
+//        "     3     0.033  level   levels/world1/Level1.json: level 1, world 0, slot 0"
+//        "    90     1.500  damage  Enemy 1: 1 from Player, headshot"
+//        "    90     1.500  volley  Player: 2 bullets"
+//        "    61     1.017  player  Player: Welcome -> Run at control point 0"
+//        "    70     1.167  time    TimeScale: -> 0.3 at 2/s"
 //        "    95     1.583  death   Enemy 1 (character Enemy)"
-//        "    95     1.583  store   HighScoreLevel = 2"
+//        "    95     1.583  store   HighScoreLevel: 1 -> 2"
 //        "    95     1.583  script  Kill Enemy 1"
+//        "   120     2.000  screen  ScreenGame: opened"
+//        "   130     2.167  click   Play: clicked"
 // JSON:  {"frame":61,"time":1.017,"kind":"state","name":"GameState","from":"Idle","to":"Playing"},
-//        deaths add "what", writes "value" (or "deleted"), events and script actions "detail".
+//        deaths add "what", writes "value" and "old" (or "deleted"), events and script actions
+//        "detail", player states "from", "to" and the fields, the other kinds their fields
+//        ("level", "source", "amount", ...).
 
 #include "engine/prefs/PrefValue.h"
 
@@ -18,6 +28,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace Lumo::App::Sim
 {
@@ -28,7 +40,21 @@ enum class SimTraceKind
     State,
     Death,
     Store,
-    Script
+    Script,
+    Level,
+    Damage,
+    Volley,
+    Player,
+    TimeScale,
+    Screen,
+    Click
+};
+
+// A named value of a line: an integer, a number, a flag or a text.
+struct SimTraceField
+{
+    std::string Key;
+    std::variant<std::int64_t, double, bool, std::string> Value;
 };
 
 struct SimTraceLine
@@ -44,13 +70,21 @@ struct SimTraceLine
     // Deaths: what died ("character Enemy", "target"); script actions: their target; events: what
     // they carry (the analytics event's name); deleted keys: "deleted".
     std::string Detail;
-    // Stored-key writes: the value written.
+    // Stored-key writes: the value written, and the one it replaced when there was one.
     std::optional<Engine::PrefValue> Value;
+    std::optional<Engine::PrefValue> OldValue;
+    // Level builds, hits, volleys, player states, time-scale changes, screens and clicks: what they
+    // carry; the text form says it in Detail.
+    std::vector<SimTraceField> Fields;
 
     static SimTraceLine Event(std::string i_Name, std::string i_Detail = {});
     static SimTraceLine State(std::string i_Machine, std::string i_From, std::string i_To);
     static SimTraceLine Death(std::string i_Victim, std::string i_What);
-    static SimTraceLine Store(std::string i_Key, Engine::PrefValue i_Value);
+    static SimTraceLine Store(std::string i_Key, Engine::PrefValue i_Value,
+                              std::optional<Engine::PrefValue> i_OldValue = std::nullopt);
+    // A line of one of the kinds made of fields, with its text form.
+    static SimTraceLine Fact(SimTraceKind i_Kind, std::string i_Name, std::string i_Text,
+                             std::vector<SimTraceField> i_Fields);
     static SimTraceLine Deleted(std::string i_Key);
     static SimTraceLine Script(std::string i_Action, std::string i_Detail);
 };

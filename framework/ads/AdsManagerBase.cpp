@@ -22,6 +22,8 @@ void AdsManagerBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
 
 bool AdsManagerBase::UseDummyAdsOnDevice() const
 {
+    if (s_DummyAdsForced)
+        return true;
     const GameConfigBase* const config = GameConfigBase::Instance();
     return config != nullptr && config->AdsMediation.m_UseDummyAdsOnDevice &&
            Application::IsDevelopmentBuild();

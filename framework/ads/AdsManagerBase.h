@@ -3,7 +3,8 @@
 // and loss (the interstitial pacing works from these), and asks it whether a rewarded video is
 // loaded before offering a continue. Until a mediation service is connected, a rewarded video
 // counts as loaded exactly when dummy ads are on in a development build
-// (GameConfig.AdsMediation.m_UseDummyAdsOnDevice): the development stand-in for a real ad, which
+// (GameConfig.AdsMediation.m_UseDummyAdsOnDevice), or when the development tools asked for dummy
+// ads at run time (SetDummyAdsForced, in any build): the development stand-in for a real ad, which
 // "plays" at once and reports its reward on the next frame. Buttons follow the availability through
 // OnRewardVideoAvailabilityChange, raised from a poll every two seconds of game time and only when
 // the availability changed. Nothing here ever throws to its callers.
@@ -42,8 +43,12 @@ public:
 
     // A rewarded video can be shown now.
     bool IsRewardVideoLoaded() const;
-    // Dummy placeholder ads instead of the mediation service: the stored flag, in development builds only.
+    // Dummy placeholder ads instead of the mediation service: the stored flag in development builds,
+    // or the run-time override.
     bool UseDummyAdsOnDevice() const;
+    // The run-time override of the development tools (`--dummy-ads`); process-wide, off by default.
+    static void SetDummyAdsForced(bool i_Forced) { s_DummyAdsForced = i_Forced; }
+    static bool IsDummyAdsForced() { return s_DummyAdsForced; }
 
     // Shows a rewarded video for the placement. i_OnSuccess runs when it closes with the reward,
     // i_OnFail when it closes without (either may be empty). A refused request calls neither.
@@ -71,6 +76,8 @@ protected:
     void Update() override;
 
 private:
+    static inline bool s_DummyAdsForced = false;
+
     void pollRewardVideoAvailability();
     void finishDummyRewardVideo();
 

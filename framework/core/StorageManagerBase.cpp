@@ -65,6 +65,15 @@ void StorageManagerBase::SetFlag(std::string_view i_Key, bool i_Value)
     Prefs::SetInt(i_Key, i_Value ? 1 : 0);
 }
 
+void StorageManagerBase::SetAnnouncedFlag(std::string_view i_Key, bool i_Value,
+                                          SettingChangedEvent& io_Changed)
+{
+    const bool changed = GetFlag(i_Key, false) != i_Value;
+    // A refused write leaves the old value in force, so nothing is announced.
+    if (Prefs::SetInt(i_Key, i_Value ? 1 : 0) && changed)
+        io_Changed.Invoke(i_Value);
+}
+
 std::int32_t StorageManagerBase::GameLaunchCount() const
 {
     return GetInt(Keys::GameLaunchCount, 0);
@@ -176,6 +185,34 @@ bool StorageManagerBase::IsVibrationOn() const
 void StorageManagerBase::SetIsVibrationOn(bool i_Value)
 {
     SetFlag(Keys::IsVibrationOn, i_Value);
+}
+
+bool StorageManagerBase::IsFireToggle() const
+{
+    return GetFlag(Keys::IsFireToggle, false);
+}
+void StorageManagerBase::SetIsFireToggle(bool i_Value)
+{
+    SetAnnouncedFlag(Keys::IsFireToggle, i_Value, OnFireToggleChanged);
+}
+
+bool StorageManagerBase::IsReducedMotion() const
+{
+    return GetFlag(Keys::IsReducedMotion, false);
+}
+void StorageManagerBase::SetIsReducedMotion(bool i_Value)
+{
+    SetAnnouncedFlag(Keys::IsReducedMotion, i_Value, OnReducedMotionChanged);
+}
+
+bool StorageManagerBase::IsFireToggleChosen()
+{
+    return !IsInstanceNull() && Instance()->IsFireToggle();
+}
+
+bool StorageManagerBase::IsReducedMotionChosen()
+{
+    return !IsInstanceNull() && Instance()->IsReducedMotion();
 }
 
 bool StorageManagerBase::RemovedAds() const

@@ -1,7 +1,8 @@
 #pragma once
 // Everything about the player that outlives a run of the game, as typed properties over the
 // preferences store (Prefs): launch count, consent, attempts and wins, high score and highest
-// level, coin and collectable balances, sound and vibration switches, ad counters. Every get reads
+// level, coin and collectable balances, sound and vibration switches, the accessibility choices
+// (fire by toggling, reduced camera motion), ad counters. Every get reads
 // the store and every set writes it at once; nothing is cached. It also keeps the per-run
 // counters that are not stored, raises the currency events and counts down the interstitial
 // cool-down on game time.
@@ -28,11 +29,16 @@ class StorageManagerBase : public Singleton<StorageManager>
 public:
     using CoinsAmountChangedEvent = Lumo::Engine::Event<std::int32_t>;
     using CollectableAmountChangedEvent = Lumo::Engine::Event<eCollectableType, std::int32_t, std::int32_t>;
+    using SettingChangedEvent = Lumo::Engine::Event<bool>;
 
     // The new amount, when collectables are off and the coin amount is set.
     static inline CoinsAmountChangedEvent OnCoinsAmountChanged;
     // The type, the change and the new amount.
     static inline CollectableAmountChangedEvent OnCollectableAmountChanged;
+    // The new value, after a set that changed the stored fire mode; running players follow it at once.
+    static inline SettingChangedEvent OnFireToggleChanged;
+    // The new value, after a set that changed the stored reduced-motion choice; the camera rig follows.
+    static inline SettingChangedEvent OnReducedMotionChanged;
 
     int ExecutionOrder() const override;
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
@@ -55,6 +61,16 @@ public:
     void SetIsMusicMuted(bool i_Value);
     bool IsVibrationOn() const;
     void SetIsVibrationOn(bool i_Value);
+    // Fire by toggling: a short tap starts firing and the next one stops it, instead of holding.
+    bool IsFireToggle() const;
+    void SetIsFireToggle(bool i_Value);
+    // Reduced camera motion: gentler pose blends and no camera shake.
+    bool IsReducedMotion() const;
+    void SetIsReducedMotion(bool i_Value);
+    // The two choices as running components ask for them: off while there is no storage manager
+    // (asking never creates one, so a scene without storage keeps the defaults and stores nothing).
+    static bool IsFireToggleChosen();
+    static bool IsReducedMotionChosen();
     bool RemovedAds() const;
     void SetRemovedAds(bool i_Value);
     std::int32_t TotalVideosWatched() const;
@@ -110,6 +126,8 @@ protected:
     // The stored integer (default 1 or 0) compared with 1.
     static bool GetFlag(std::string_view i_Key, bool i_Default);
     static void SetFlag(std::string_view i_Key, bool i_Value);
+    // Stores the flag (default off) and, when that changed what it reads, raises the event with it.
+    static void SetAnnouncedFlag(std::string_view i_Key, bool i_Value, SettingChangedEvent& io_Changed);
 
 private:
     void SetTotalAttempts(std::int32_t i_Value);

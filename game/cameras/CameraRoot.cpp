@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/core/GameManagerBase.h"
+#include "framework/core/StorageManager.h"
 #include "framework/core/eExecutionOrderBase.h"
 #include "game/cameras/CameraFOVSize.h"
 #include "game/characters/CharacterPlayer.h"
@@ -139,7 +140,8 @@ void CameraRoot::SetDefaultTransform()
                                           : data->GameTransform().TransformDatas.TransformData());
 }
 
-void CameraRoot::startCameraAnimation(Data::CameraData::CameraAnimationData& io_Data)
+void CameraRoot::startCameraAnimation(const Data::CameraData::CameraAnimationData& i_Data,
+                                      const bool i_WithDelay)
 {
     Engine::Transform* const rotator = m_Rotator.Get();
     Engine::Transform* const hand = m_Hand.Get();
@@ -148,17 +150,24 @@ void CameraRoot::startCameraAnimation(Data::CameraData::CameraAnimationData& io_
         tweens.KillTarget(rotator->Handle());
     if (hand != nullptr)
         tweens.KillTarget(hand->Handle());
+    m_Blend = i_Data;
 
-    const TransformData& pose = io_Data.TransformDatas.TransformData();
+    float time = i_Data.Time;
+    Engine::Ease ease = i_Data.Ease;
+    if (const Data::CameraData* const data = cameraData(); data != nullptr && m_IsReducedMotion)
+    {
+        time *= std::max(1.0f, data->ReducedMotion.TimeMultiplier);
+        ease = data->ReducedMotion.Ease;
+    }
+    const float delay = i_WithDelay ? i_Data.Delay : 0.0f;
+    const TransformData& pose = m_Blend->TransformDatas.TransformData();
     if (rotator != nullptr)
-        Engine::TweenLocalEulerAngles(*rotator, pose.RootRotation, io_Data.Time, Engine::EulerPath::Shortest)
-            .SetEase(io_Data.Ease)
-            .SetDelay(io_Data.Delay);
+        Engine::TweenLocalEulerAngles(*rotator, pose.RootRotation, time, Engine::EulerPath::Shortest)
+            .SetEase(ease)
+            .SetDelay(delay);
     if (hand == nullptr)
         return;
-    Engine::TweenLocalPosition(*hand, pose.HandPosition, io_Data.Time)
-        .SetEase(io_Data.Ease)
-        .SetDelay(io_Data.Delay);
+    Engine::TweenLocalPosition(*hand, pose.HandPosition, time).SetEase(ease).SetDelay(delay);
     // The field of view belongs to the hand's tweens, so stopping the hand's stops it too.
     Engine::Camera* const camera = mainCamera();
     if (camera == nullptr)
@@ -166,11 +175,29 @@ void CameraRoot::startCameraAnimation(Data::CameraData::CameraAnimationData& io_
     const Engine::Ref<Engine::Camera> target(camera);
     tweens
         .To([target] { return designedFieldOfView(target.Get()); },
-            [target](const float i_FieldOfView) { setFieldOfView(target.Get(), i_FieldOfView); }, io_Data.FOV,
-            io_Data.Time)
+            [target](const float i_FieldOfView) { setFieldOfView(target.Get(), i_FieldOfView); }, i_Data.FOV,
+            time)
         .SetTarget(*hand)
-        .SetEase(io_Data.Ease)
-        .SetDelay(io_Data.Delay);
+        .SetEase(ease)
+        .SetDelay(delay);
+}
+
+bool CameraRoot::isBlending() const
+{
+    const Engine::TweenManager& tweens = Engine::Tweens();
+    const Engine::Transform* const rotator = m_Rotator.Get();
+    const Engine::Transform* const hand = m_Hand.Get();
+    return (rotator != nullptr && tweens.IsTweening(rotator->Handle())) ||
+           (hand != nullptr && tweens.IsTweening(hand->Handle()));
+}
+
+void CameraRoot::reducedMotionChangedCallback(const bool i_IsReducedMotion)
+{
+    m_IsReducedMotion = i_IsReducedMotion;
+    if (!m_Blend || !isBlending())
+        return;
+    const Data::CameraData::CameraAnimationData running = *m_Blend;
+    startCameraAnimation(running, false);
 }
 
 void CameraRoot::follow()
@@ -243,6 +270,7 @@ void CameraRoot::gameResetCallback()
         tweens.KillTarget(rotator->Handle());
     if (const Engine::Transform* const hand = m_Hand.Get())
         tweens.KillTarget(hand->Handle());
+    m_Blend.reset();
     SetDefaultTransform();
 }
 
@@ -253,6 +281,9 @@ void CameraRoot::Awake()
 
 void CameraRoot::Start()
 {
+    m_IsReducedMotion = OrvaneSDKSlim::StorageManagerBase::IsReducedMotionChosen();
+    OrvaneSDKSlim::StorageManagerBase::OnReducedMotionChanged.Add(this,
+                                                                  &CameraRoot::reducedMotionChangedCallback);
     GameManagerBase::OnLevelStarted.Add(this, &CameraRoot::levelStartedCallback);
     GameManager::PreLevelCompletedListeners.Add(this, &CameraRoot::levelCompletedCallback);
     GameManager::PreLevelFailedNoContinueListeners.Add(this, &CameraRoot::levelFailedCallback);
@@ -264,6 +295,7 @@ void CameraRoot::Start()
 
 void CameraRoot::OnDestroy()
 {
+    OrvaneSDKSlim::StorageManagerBase::OnReducedMotionChanged.RemoveAll(this);
     Managers::LevelSpawner::InitCompletedListeners.RemoveAll(this);
     GameManagerBase::OnLevelStarted.RemoveAll(this);
     GameManager::PreLevelCompletedListeners.RemoveAll(this);

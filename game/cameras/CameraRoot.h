@@ -4,6 +4,10 @@
 // the rig blends between the configured poses as the game moves on (start pose after a reset,
 // game pose while a level runs, win or fail pose at its end), changing the field of view with
 // them. The rig lives in the persistent scene and is not rebuilt with the level.
+//
+// With reduced camera motion chosen (a stored preference, followed the moment it changes) the
+// blends take the configured gentler timing and curve, and IsMotionEffectAllowed() answers false:
+// it is the one gate every camera motion effect (a shake, a kick) asks before it plays.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,6 +15,7 @@
 #include "game/data/CameraData.h"
 
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace Lumo::Engine
 {
@@ -56,6 +61,9 @@ public:
     glm::vec3 HandPosition() const;
     glm::vec3 Rotation() const;
     const FollowData& GetFollowData() const { return m_FollowData; }
+    // Whether a camera motion effect may play now; off while reduced motion is chosen.
+    bool IsMotionEffectAllowed() const { return !m_IsReducedMotion; }
+    bool IsReducedMotion() const { return m_IsReducedMotion; }
 
     // Applies a pose at once (the root's own rotation back to none).
     void SetTransform(const TransformData& i_TransformData);
@@ -83,7 +91,9 @@ private:
     Characters::CharacterPlayer* player();
     Engine::Camera* mainCamera() const;
     void follow();
-    void startCameraAnimation(Data::CameraData::CameraAnimationData& io_Data);
+    // Blends to the pose; i_WithDelay false skips the blend's delay (a restart of a running blend).
+    void startCameraAnimation(const Data::CameraData::CameraAnimationData& i_Data, bool i_WithDelay = true);
+    bool isBlending() const;
     static float designedFieldOfView(const Engine::Camera* i_Camera);
     static void setFieldOfView(Engine::Camera* io_Camera, float i_FieldOfView);
     static Data::CameraData* cameraData();
@@ -94,6 +104,11 @@ private:
     void levelFailedCallback();
     void levelContinueCallback();
     void gameResetCallback();
+    // A running blend is restarted from where it is with the timing that now applies.
+    void reducedMotionChangedCallback(bool i_IsReducedMotion);
+
+    bool m_IsReducedMotion = false;
+    std::optional<Data::CameraData::CameraAnimationData> m_Blend; // the last blend started
 };
 
 } // namespace Lumo::Game::Cameras

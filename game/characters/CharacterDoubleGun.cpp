@@ -83,9 +83,11 @@ void CharacterDoubleGun::LateUpdate()
 
 void CharacterDoubleGun::fireVolley()
 {
+    int bullets = 0;
     for (const Engine::Ref<Objects::WeaponBase>& weapon : {m_WaponRigth, m_WaponLeft})
         if (Objects::WeaponBase* const gun = weapon.Get())
-            gun->ShootByAim(this, BulletVelocity(), true, true);
+            bullets += gun->ShootByAim(this, BulletVelocity(), true, true) != nullptr ? 1 : 0;
+    VolleyListeners.Invoke(*this, bullets);
 }
 
 void CharacterDoubleGun::UpdateSkin(const std::string& i_SkinName)

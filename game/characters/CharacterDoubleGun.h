@@ -36,6 +36,9 @@ public:
         bool IsCanAttack() const { return DelayToAttackNow < 0.0f; }
     };
 
+    // (character, bullets fired) after every volley.
+    static inline Engine::Event<CharacterDoubleGun&, int> VolleyListeners;
+
     using FireListener = Engine::Event<CharacterDoubleGun&>;
     // Firing started, firing stopped, and every late step ended (after the aims and the volley).
     FireListener FireStartListeners;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Rotation.h"
@@ -13,7 +14,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/core/GameManagerBase.h"
+#include "framework/core/GameState.h"
 #include "framework/core/Prefs.h"
+#include "framework/core/StorageManager.h"
 #include "game/characters/AimController.h"
 #include "game/characters/DragHandAim.h"
 #include "game/characters/RunTrickSettings.h"
@@ -179,6 +182,8 @@ void CharacterPlayer::OnEnable()
     UI::ButtonInputBase::TapDownListeners.Add(this, &CharacterPlayer::tapDownCallback);
     UI::ButtonInputBase::TapUpListeners.Add(this, &CharacterPlayer::tapUpCallback);
     UI::ButtonInputDrag::DragListeners.Add(this, &CharacterPlayer::dragCallback);
+    OrvaneSDKSlim::StorageManagerBase::OnFireToggleChanged.Add(this,
+                                                               &CharacterPlayer::fireToggleChangedCallback);
     Objects::TargetBase::DieListeners.Add(this, &CharacterPlayer::targetDieCallback);
     CharacterBase::DieListeners.Add(this, &CharacterPlayer::characterDieCallback);
 }
@@ -190,6 +195,8 @@ void CharacterPlayer::OnDisable()
     UI::ButtonInputBase::TapDownListeners.Remove(this, &CharacterPlayer::tapDownCallback);
     UI::ButtonInputBase::TapUpListeners.Remove(this, &CharacterPlayer::tapUpCallback);
     UI::ButtonInputDrag::DragListeners.Remove(this, &CharacterPlayer::dragCallback);
+    OrvaneSDKSlim::StorageManagerBase::OnFireToggleChanged.Remove(
+        this, &CharacterPlayer::fireToggleChangedCallback);
     Objects::TargetBase::DieListeners.Remove(this, &CharacterPlayer::targetDieCallback);
     CharacterBase::DieListeners.Remove(this, &CharacterPlayer::characterDieCallback);
     m_MoveTweens.Kill();
@@ -232,6 +239,7 @@ void CharacterPlayer::levelStartedCallback()
             Engine::TweenLocalRotation(*m_SkinParent, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), k_SkinParentTurnTime)
                 .SetEase(Engine::Ease::OutSine);
     }
+    m_LevelStartFrame = Engine::Time::FrameCount();
     s_PathPointIndex = -1;
     s_LastContolPointIndex = -1;
     runToNextControlPoint(DelayToFirstStartRun());
@@ -374,6 +382,7 @@ void CharacterPlayer::levelCompletedCallback()
     showSkinView(false);
     stopTrick();
     m_MoveTweens.Kill();
+    m_FireTouch.Forget();
     StopFire();
     setState(eState::Victory);
     if (Engine::Animator* const animator = m_Animator())
@@ -393,6 +402,7 @@ void CharacterPlayer::levelCompletedCallback()
 void CharacterPlayer::levelFailedCallback()
 {
     showSkinView(false);
+    stopToggledFire();
 }
 
 void CharacterPlayer::killed(const glm::vec3 i_HitPosition, const glm::vec3 i_Direction,
@@ -436,14 +446,59 @@ void CharacterPlayer::advanceIfZoneCleared()
     runToNextControlPoint(-1.0f);
 }
 
-void CharacterPlayer::tapDownCallback(glm::vec2)
+void CharacterPlayer::tapDownCallback(const glm::vec2 i_MouseScreenPosition)
 {
-    StartFire();
+    applyFireAction(m_FireTouch.FingerDown(i_MouseScreenPosition, Engine::Time::UnscaledTime(),
+                                           static_cast<float>(Engine::Screen::Width()), fireSituation()));
 }
 
 void CharacterPlayer::tapUpCallback()
 {
-    StopFire();
+    applyFireAction(m_FireTouch.FingerUp(Engine::Input().Pointer().Position, Engine::Time::UnscaledTime(),
+                                         inputData().FireToggle, fireSituation()));
+}
+
+// Neither a held nor a toggled fire survives a change of mode: the finger that holds it would no
+// longer stop it, or the tap that started it would have no next tap.
+void CharacterPlayer::fireToggleChangedCallback(bool)
+{
+    m_FireTouch.Forget();
+    if (IsFire())
+        StopFire();
+}
+
+UI::FireTouchRule::Situation CharacterPlayer::fireSituation() const
+{
+    UI::FireTouchRule::Situation now;
+    now.IsToggle = OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen();
+    now.IsFiring = IsFire();
+    const GameManagerBase* const manager = GameManagerBase::Instance();
+    now.MayStart =
+        manager == nullptr || (manager->GameState() == OrvaneSDKSlim::GameManagerV1::eGameState::Playing &&
+                               Engine::Time::FrameCount() > m_LevelStartFrame);
+    return now;
+}
+
+void CharacterPlayer::applyFireAction(const UI::FireTouchRule::eFireAction i_Action)
+{
+    switch (i_Action)
+    {
+    case UI::FireTouchRule::eFireAction::Start:
+        StartFire();
+        break;
+    case UI::FireTouchRule::eFireAction::Stop:
+        StopFire();
+        break;
+    case UI::FireTouchRule::eFireAction::None:
+        break;
+    }
+}
+
+void CharacterPlayer::stopToggledFire()
+{
+    m_FireTouch.Forget();
+    if (IsFire() && fireSituation().IsToggle)
+        StopFire();
 }
 
 bool CharacterPlayer::isCrosshairInput() const
@@ -537,6 +592,8 @@ void CharacterPlayer::placeAimTargets()
 
 void CharacterPlayer::LateUpdate()
 {
+    if (m_FireTouch.IsTouching())
+        m_FireTouch.FingerMoved(Engine::Input().Pointer().Position);
     if (m_AttackData.IsWork)
         placeAimTargets();
     CharacterDoubleGun::LateUpdate();

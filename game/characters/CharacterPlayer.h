@@ -1,8 +1,9 @@
 #pragma once
 // The player's character: it waits in its opening pose, runs the level path leg by leg without a
 // stop once the level starts, hands the run to a trick at trick volumes, turns round in victory
-// and fires both pistols while a finger is down. A revive swaps in a fresh instance, so the run's
-// progress lives in static fields that outlive the instance they were written by.
+// and fires both pistols while a finger is down (or, with fire by toggling chosen, from one tap to
+// the next). A revive swaps in a fresh instance, so the run's progress lives in static fields that
+// outlive the instance they were written by.
 
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Event.h"
@@ -12,6 +13,7 @@
 #include "game/characters/CharacterDoubleGun.h"
 #include "game/characters/KickData.h"
 #include "game/characters/TrickPerformer.h"
+#include "game/input/FireTouchRule.h"
 #include "game/objects/TargetBase.h"
 
 #include <cstdint>
@@ -119,6 +121,7 @@ protected:
     void skinsPlayerUpdatedCallback();
     void tapDownCallback(glm::vec2 i_MouseScreenPosition);
     void tapUpCallback();
+    void fireToggleChangedCallback(bool i_IsToggle);
     void dragCallback(glm::vec2 i_Drag, glm::vec2 i_MouseScreenPosition);
     void characterDieCallback(CharacterBase& i_Victim, const DamageData& i_DamageData);
     void targetDieCallback(Objects::TargetBase& i_Target,
@@ -149,9 +152,15 @@ private:
     void setAimDir(float i_AimDir);
     void showSkinView(bool i_FirstPerson);
     bool isCrosshairInput() const;
+    UI::FireTouchRule::Situation fireSituation() const;
+    void applyFireAction(UI::FireTouchRule::eFireAction i_Action);
+    // Level end: a toggled fire stops (a held one stops when its finger lifts).
+    void stopToggledFire();
 
     eState m_State = eState::Welcome;
     float m_DragHandAngle = 0.0f;
+    UI::FireTouchRule m_FireTouch;
+    std::int64_t m_LevelStartFrame = -1; // the frame the level started in; its own touch fires nothing
     Engine::Ref<UI::Crosshair> m_Crosshair;
     RunTrickSettings* m_RunTrickSettings = nullptr; // a configuration asset, owned by the asset store
     Engine::Sequence m_MoveTweens;

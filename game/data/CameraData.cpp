@@ -124,12 +124,19 @@ void CameraData::CameraAnimationData::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("Ease", Ease);
 }
 
+void CameraData::ReducedMotionData::Reflect(Engine::Reflector& io_Reflector)
+{
+    io_Reflector.Field("TimeMultiplier", TimeMultiplier);
+    io_Reflector.Field("Ease", Ease);
+}
+
 void CameraData::Reflect(Engine::Reflector& io_Reflector)
 {
     io_Reflector.Field("StartCamera", StartCamera);
     io_Reflector.Field("WinCamera", WinCamera);
     io_Reflector.Field("FailCamera", FailCamera);
     io_Reflector.Field("m_GameTransform", m_GameTransform);
+    io_Reflector.Field("ReducedMotion", ReducedMotion);
 }
 
 } // namespace Lumo::Game::Data

@@ -64,9 +64,19 @@ struct CameraData
         void Reflect(Engine::Reflector& io_Reflector);
     };
 
+    // How the blends change when the player chose reduced camera motion.
+    struct ReducedMotionData
+    {
+        float TimeMultiplier = 1.8f;                 // each blend lasts this many times longer (at least 1)
+        Engine::Ease Ease = Engine::Ease::InOutSine; // the curve of every blend; one that never overshoots
+
+        void Reflect(Engine::Reflector& io_Reflector);
+    };
+
     StartCameraData StartCamera;
     CameraAnimationData WinCamera;
     CameraAnimationData FailCamera;
+    ReducedMotionData ReducedMotion;
 
     CameraAnimationData& GameTransform() { return m_GameTransform; }
     const CameraAnimationData& GameTransform() const { return m_GameTransform; }

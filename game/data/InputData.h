@@ -157,11 +157,25 @@ struct ButtonInputDragData
     }
 };
 
+// Fire by toggling (a stored accessibility choice): what counts as a tap rather than a drag.
+struct FireToggleData
+{
+    float TapMaxTime = 0.3f;      // longest touch, in real seconds, that still counts as a tap
+    float TapMaxDistance = 0.03f; // farthest a tapping finger may stray, in screen widths
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("TapMaxTime", TapMaxTime);
+        io_Reflector.Field("TapMaxDistance", TapMaxDistance);
+    }
+};
+
 struct InputData
 {
     eInputType m_InputType = eInputType::Drag;
     ButtonInputCrosshairData CrosshairData;
     ButtonInputDragData DragData;
+    FireToggleData FireToggle;
 
     eInputType InputType() const { return m_InputType; }
     // Stores the type and, while the game runs, switches the scene's input surfaces at once.
@@ -172,6 +186,7 @@ struct InputData
         io_Reflector.Field("m_InputType", m_InputType);
         io_Reflector.Field("CrosshairData", CrosshairData);
         io_Reflector.Field("DragData", DragData);
+        io_Reflector.Field("FireToggle", FireToggle);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/StorageManager.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/Crosshair.h"
 
@@ -19,6 +20,12 @@ Data::ButtonInputCrosshairData CrosshairSettings()
 {
     const Data::GameConfig* const config = Data::GameConfig::Instance();
     return config != nullptr ? config->InputData.CrosshairData : Data::ButtonInputCrosshairData{};
+}
+
+// Shown without a finger: by configuration, or because fire by toggling keeps firing at it.
+bool StaysShown()
+{
+    return CrosshairSettings().AlwaysVisiable || OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen();
 }
 } // namespace
 
@@ -37,20 +44,40 @@ void ButtonInputCrosshair::findCanvas()
         m_CanvasRect = m_Canvas->Rect();
 }
 
+void ButtonInputCrosshair::showResting(const bool i_IsAnimation)
+{
+    Crosshair* const crosshair = m_CrosshairIcon.Get();
+    if (crosshair == nullptr)
+        return;
+    if (StaysShown())
+        crosshair->Show(i_IsAnimation);
+    else
+        crosshair->Hide(i_IsAnimation);
+}
+
 void ButtonInputCrosshair::OnEnable()
 {
     m_IsDown = false;
     findCanvas();
-    if (Crosshair* const crosshair = m_CrosshairIcon.Get())
-    {
-        if (CrosshairSettings().AlwaysVisiable)
-            crosshair->Show(false);
-        else
-            crosshair->Hide(false);
-        if (!crosshair->Self.IsNull())
-            crosshair->Self->SetAnchoredPosition(glm::vec2(0.0f));
-    }
+    showResting(false);
+    if (Crosshair* const crosshair = m_CrosshairIcon.Get(); crosshair != nullptr && !crosshair->Self.IsNull())
+        crosshair->Self->SetAnchoredPosition(glm::vec2(0.0f));
+    OrvaneSDKSlim::StorageManagerBase::OnFireToggleChanged.Add(
+        this, &ButtonInputCrosshair::fireToggleChangedCallback);
     ButtonInputBase::OnEnable();
+}
+
+void ButtonInputCrosshair::OnDisable()
+{
+    ButtonInputBase::OnDisable();
+    OrvaneSDKSlim::StorageManagerBase::OnFireToggleChanged.Remove(
+        this, &ButtonInputCrosshair::fireToggleChangedCallback);
+}
+
+void ButtonInputCrosshair::fireToggleChangedCallback(bool)
+{
+    if (!m_IsDown)
+        showResting(true);
 }
 
 void ButtonInputCrosshair::pointerDown(const glm::vec2 i_Position)
@@ -58,8 +85,7 @@ void ButtonInputCrosshair::pointerDown(const glm::vec2 i_Position)
     if (Crosshair* const crosshair = m_CrosshairIcon.Get())
     {
         crosshair->Show(true);
-        const Data::ButtonInputCrosshairData settings = CrosshairSettings();
-        if (!settings.AlwaysVisiable && settings.ResetPositionAfterShow && !crosshair->Self.IsNull())
+        if (!StaysShown() && CrosshairSettings().ResetPositionAfterShow && !crosshair->Self.IsNull())
             crosshair->Self->SetAnchoredPosition(glm::vec2(0.0f));
     }
     ButtonInputBase::pointerDown(i_Position);
@@ -67,8 +93,7 @@ void ButtonInputCrosshair::pointerDown(const glm::vec2 i_Position)
 
 void ButtonInputCrosshair::pointerUp()
 {
-    if (Crosshair* const crosshair = m_CrosshairIcon.Get();
-        crosshair != nullptr && !CrosshairSettings().AlwaysVisiable)
+    if (Crosshair* const crosshair = m_CrosshairIcon.Get(); crosshair != nullptr && !StaysShown())
         crosshair->Hide(true);
     ButtonInputBase::pointerUp();
 }

@@ -65,11 +65,20 @@ void TimeScaleManager::applyScale(const float i_Scale) const
     Engine::Time::SetFixedDeltaTime(i_Scale * m_FixedTimeDeltaDefault);
 }
 
+void TimeScaleManager::applyScaleNow(const float i_Scale) const
+{
+    ChangeStartedListeners.Invoke(i_Scale, 0.0f);
+    applyScale(i_Scale);
+    ChangeReachedListeners.Invoke(i_Scale, Engine::Time::FixedDeltaTime());
+}
+
 void TimeScaleManager::SetTimeScale(const float i_Value)
 {
     recordFixedTimeDeltaDefault();
     clearRoutine();
+    ChangeStartedListeners.Invoke(i_Value, 0.0f);
     Engine::Time::SetTimeScale(i_Value);
+    ChangeReachedListeners.Invoke(i_Value, Engine::Time::FixedDeltaTime());
 }
 
 void TimeScaleManager::SetTimeScale(const float i_Value, const float i_Velocity)
@@ -105,6 +114,7 @@ void TimeScaleManager::SetTimeArrayScale(const TimeScaleArrayData& i_TimeScaleAr
 // rate gives a negative duration and the target at once.
 Engine::Routine TimeScaleManager::setTimeScaleRoutine(const float i_Value, const float i_Velocity)
 {
+    ChangeStartedListeners.Invoke(i_Value, i_Velocity);
     const float start = Engine::Time::TimeScale();
     const float duration = std::abs(start - i_Value) / i_Velocity;
     float elapsed = Engine::Time::UnscaledDeltaTime();
@@ -115,6 +125,7 @@ Engine::Routine TimeScaleManager::setTimeScaleRoutine(const float i_Value, const
         elapsed += Engine::Time::UnscaledDeltaTime();
     }
     applyScale(i_Value);
+    ChangeReachedListeners.Invoke(i_Value, Engine::Time::FixedDeltaTime());
     m_SetTimeScale = {};
 }
 
@@ -123,7 +134,8 @@ Engine::Routine TimeScaleManager::setTimeScaleArrayRoutine(const TimeScaleArrayD
 {
     if (i_Data.Velocity01 > 0.0f)
         co_await setTimeScaleRoutine(i_Data.Value01, i_Data.Velocity01);
-    applyScale(i_Data.Value01);
+    else
+        applyScaleNow(i_Data.Value01);
     if (i_Data.DelayToValue02 > 0.0f)
         co_await Engine::WaitForSeconds(i_Data.DelayToValue02);
     co_await setTimeScaleRoutine(i_Data.Value02, i_Data.Velocity02);

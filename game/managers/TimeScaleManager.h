@@ -6,6 +6,7 @@
 // The player's firing ramps toward slow motion and back; the game manager ramps back to 1 when a
 // level ends and sets 1 at once on a restart.
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "framework/core/Singleton.h"
 
@@ -41,6 +42,11 @@ public:
         void Reflect(Engine::Reflector& io_Reflector);
     };
 
+    // (target scale, rate in scale units per real second, 0 for at once) as each change begins.
+    static inline Engine::Event<float, float> ChangeStartedListeners;
+    // (scale, physics step) as each change arrives at its value.
+    static inline Engine::Event<float, float> ChangeReachedListeners;
+
     // Cancels everything and sets the scale now; the physics step keeps what the last ramp gave it.
     void SetTimeScale(float i_Value);
     // Cancels everything and ramps; the first step is applied in this frame.
@@ -64,6 +70,8 @@ private:
     void recordFixedTimeDeltaDefault();
     void clearRoutine();
     void applyScale(float i_Scale) const;
+    // Applies the scale and its physics step now, announced as a change.
+    void applyScaleNow(float i_Scale) const;
     Engine::Routine setTimeScaleRoutine(float i_Value, float i_Velocity);
     Engine::Routine setTimeScaleArrayRoutine(TimeScaleArrayData i_Data);
     Engine::Routine setTimeScaleArrayDelayRoutine(TimeScaleArrayData i_Data, float i_Delay);

@@ -1,11 +1,14 @@
 #include "app/sim/SimLevelRun.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -99,6 +102,39 @@ TEST_P(AllLevelsTest, EndsAsTheBotDeserves)
 INSTANTIATE_TEST_SUITE_P(Shipped, AllLevelsTest, ::testing::ValuesIn(ShippedLevelCases()),
                          [](const ::testing::TestParamInfo<BotCase>& i_Info)
                          { return i_Info.param.Level.Name + "_" + i_Info.param.Bot; });
+
+// With fire by toggling in the store it is given, the aim bot taps to start firing, drags to aim and
+// taps to stop: it clears the first level and the last authored one (a boss level) without dying.
+TEST(AllLevelsToggleTest, TheAimBotWinsWithFireByToggling)
+{
+    const std::vector<BotCase> cases = ShippedLevelCases();
+    const std::int32_t lastAuthored = std::accumulate(cases.begin(), cases.end(), 0,
+                                                      [](std::int32_t i_Last, const BotCase& i_Case)
+                                                      { return std::max(i_Last, i_Case.Level.Level); });
+    ASSERT_GT(lastAuthored, 1);
+    for (const std::int32_t number : {1, lastAuthored})
+    {
+        SCOPED_TRACE(number);
+        const Lumo::Testing::TemporaryFolder data;
+        ASSERT_TRUE(Engine::PreferencesStore::OpenInFolder(data.Path()).SetInt("IsFireToggle", 1));
+        SimLevelRunSetup setup;
+        setup.AssetsFolder = RepositoryAssets();
+        setup.FirstLevel = number;
+        setup.LastLevel = number;
+        setup.DataFolder = data.Path();
+        setup.Seed = 7;
+        const SimLevelRunResult run = RunLevels(setup);
+        ASSERT_TRUE(run.Succeeded) << run.Problem;
+        ASSERT_EQ(run.Levels.size(), 1u);
+        const SimLevelResult& level = run.Levels.front();
+        EXPECT_EQ(level.Result, "won") << FormatLevelResultText(level);
+        EXPECT_EQ(level.Deaths, 0) << FormatLevelResultText(level);
+        // The game ran on that store (it counted its launch there), so the choice was in force.
+        const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
+        EXPECT_EQ(store.GetInt("GameLaunchCount"), 1);
+        EXPECT_EQ(store.GetInt("IsFireToggle"), 1);
+    }
+}
 
 // An empty list would pass every run above without playing anything.
 TEST(AllLevelsListTest, TheConfigurationListsAuthoredAndPoolLevels)

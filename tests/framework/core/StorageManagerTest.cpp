@@ -61,6 +61,10 @@ const std::vector<KeyCase>& KeyCases()
          [](StorageManager& io_S, std::int32_t i_V) { io_S.SetIsMusicMuted(i_V == 1); }},
         {"IsVibrationOn", 1, [](const StorageManager& i_S) { return i_S.IsVibrationOn() ? 1 : 0; },
          [](StorageManager& io_S, std::int32_t i_V) { io_S.SetIsVibrationOn(i_V == 1); }},
+        {"IsFireToggle", 0, [](const StorageManager& i_S) { return i_S.IsFireToggle() ? 1 : 0; },
+         [](StorageManager& io_S, std::int32_t i_V) { io_S.SetIsFireToggle(i_V == 1); }},
+        {"IsReducedMotion", 0, [](const StorageManager& i_S) { return i_S.IsReducedMotion() ? 1 : 0; },
+         [](StorageManager& io_S, std::int32_t i_V) { io_S.SetIsReducedMotion(i_V == 1); }},
         {"RemovedAds", 0, [](const StorageManager& i_S) { return i_S.RemovedAds() ? 1 : 0; },
          [](StorageManager& io_S, std::int32_t i_V) { io_S.SetRemovedAds(i_V == 1); }},
         {"TotalVideosWatched", 0, [](const StorageManager& i_S) { return i_S.TotalVideosWatched(); },
@@ -110,14 +114,16 @@ TEST_F(StorageManagerTest, EverySetWritesItsKeyAtOnceAsAnInteger)
 TEST_F(StorageManagerTest, BooleansReadAnyStoredNumberOtherThanOneAsFalse)
 {
     const StorageManager& storage = Storage();
-    for (const char* key :
-         {"IsGDPRConsentGiven", "IsSFXMuted", "IsMusicMuted", "IsVibrationOn", "RemovedAds"})
+    for (const char* key : {"IsGDPRConsentGiven", "IsSFXMuted", "IsMusicMuted", "IsVibrationOn", "RemovedAds",
+                            "IsFireToggle", "IsReducedMotion"})
         ASSERT_TRUE(m_Scene.Store().SetInt(key, 2));
     EXPECT_FALSE(storage.IsGDPRConsentGiven());
     EXPECT_FALSE(storage.IsSFXMuted());
     EXPECT_FALSE(storage.IsMusicMuted());
     EXPECT_FALSE(storage.IsVibrationOn());
     EXPECT_FALSE(storage.RemovedAds());
+    EXPECT_FALSE(storage.IsFireToggle());
+    EXPECT_FALSE(storage.IsReducedMotion());
 }
 
 TEST_F(StorageManagerTest, PrefsBoolAnswersTheDefaultOnlyForAnAbsentKey)
@@ -330,6 +336,40 @@ TEST_F(StorageManagerTest, EveryWriteIsAnnouncedWithItsKeyAndValue)
     EXPECT_THAT(writes, ElementsAre("GameLaunchCount=1", "TotalVideosWatched=3", "IsVibrationOn=0"));
 }
 
+// The accessibility choices are announced when a set changes what they read, so running components
+// follow at once; a set that changes nothing, or a write the store refused, announces nothing.
+TEST_F(StorageManagerTest, AccessibilityChoicesAnnounceEachChange)
+{
+    struct Choice
+    {
+        const char* Key;
+        StorageManagerBase::SettingChangedEvent& Changed;
+        std::function<void(StorageManager&, bool)> Set;
+    };
+    const Choice choices[] = {
+        {"IsFireToggle", StorageManagerBase::OnFireToggleChanged,
+         [](StorageManager& io_S, bool i_V) { io_S.SetIsFireToggle(i_V); }},
+        {"IsReducedMotion", StorageManagerBase::OnReducedMotionChanged,
+         [](StorageManager& io_S, bool i_V) { io_S.SetIsReducedMotion(i_V); }},
+    };
+    for (const Choice& choice : choices)
+    {
+        SCOPED_TRACE(choice.Key);
+        std::vector<bool> announced;
+        choice.Changed.Add(this, [&announced](bool i_Value) { announced.push_back(i_Value); });
+        choice.Set(Storage(), false); // already off
+        choice.Set(Storage(), true);
+        choice.Set(Storage(), true);
+        choice.Set(Storage(), false);
+        // Another number than 1 reads as off, so storing 1 over it is a change.
+        ASSERT_TRUE(m_Scene.Store().SetInt(choice.Key, 2));
+        choice.Set(Storage(), true);
+        choice.Changed.RemoveAll(this);
+        EXPECT_THAT(announced, ElementsAre(true, false, true));
+        EXPECT_EQ(Stored(choice.Key), Lumo::Engine::PrefValue(1));
+    }
+}
+
 TEST_F(StorageManagerTest, DeleteAllKeysForgetsEverything)
 {
     Storage().SetCoinCount(9);
@@ -357,6 +397,22 @@ TEST(PrefsWithoutStoreTest, ReadsAnswerDefaultsAndWritesFailLoudly)
     EXPECT_FALSE(Prefs::SetInt("CoinCount", 1));
     EXPECT_THAT(log.Texts(Lumo::Engine::LogLevel::Error),
                 ElementsAre(HasSubstr("'CoinCount' was not stored")));
+}
+
+// Without a store the choice stays off, so announcing it on would set running components apart from
+// what every read answers.
+TEST(PrefsWithoutStoreTest, ARefusedChoiceIsNotAnnounced)
+{
+    Lumo::Engine::Engine engine;
+    const Application::Session session(engine.GetScene(), nullptr);
+    const Lumo::Engine::Tests::LogCapture log;
+    std::vector<bool> announced;
+    StorageManagerBase::OnFireToggleChanged.Add(&engine,
+                                                [&announced](bool i_Value) { announced.push_back(i_Value); });
+    StorageManager::Instance()->SetIsFireToggle(true);
+    StorageManagerBase::OnFireToggleChanged.RemoveAll(&engine);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_FALSE(StorageManager::Instance()->IsFireToggle());
 }
 
 } // namespace

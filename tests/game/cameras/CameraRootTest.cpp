@@ -1,18 +1,21 @@
 #include "game/cameras/CameraRoot.h"
 
 #include "engine/math/Rotation.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPhase.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameManagerBase.h"
+#include "framework/core/StorageManager.h"
 #include "game/cameras/CameraFOVSize.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataTypes.h"
 #include "game/managers/GameManager.h"
 #include "tests/engine/assets/AssetFolder.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <cmath>
@@ -320,6 +323,97 @@ TEST_F(CameraRootTest, APoseChosenByNameIsAppliedToTheRigInTheScene)
     ASSERT_EQ(poses.m_TransformDatas.size(), 3u);
     EXPECT_EQ(poses.m_CameraIndex, 2);
     EXPECT_EQ(poses.m_TransformDatas[2].HandPosition, glm::vec3(1.0f, 2.0f, 3.0f));
+}
+
+float InOutSine(float i_Time)
+{
+    return (1.0f - std::cos(std::numbers::pi_v<float> * i_Time)) / 2.0f;
+}
+
+// The rig in a session over a fresh store, where reduced camera motion can be chosen. The game
+// blend is given an overshooting curve, which reduced motion must not use.
+class CameraRootReducedMotionTest : public CameraRootTest
+{
+protected:
+    CameraRootReducedMotionTest()
+    {
+        Config().GameTransform().Ease = Engine::Ease::OutBack;
+        Config().ReducedMotion.TimeMultiplier = 2.0f;
+        Config().ReducedMotion.Ease = Engine::Ease::InOutSine;
+    }
+    static void SetReducedMotion(bool i_IsReduced)
+    {
+        OrvaneSDKSlim::StorageManager::Instance()->SetIsReducedMotion(i_IsReduced);
+    }
+    // How far along the way from the start pose to the game pose the hand is (0 to 1).
+    float GameBlendDone() const
+    {
+        const glm::vec3 start = Config().StartCamera.TransformDatas.TransformData().HandPosition;
+        const glm::vec3 game = Config().GameTransform().TransformDatas.TransformData().HandPosition;
+        return glm::dot(m_Hand.LocalPosition() - start, game - start) / glm::dot(game - start, game - start);
+    }
+
+    Lumo::Testing::TemporaryFolder m_Data;
+    Engine::PreferencesStore m_Store = Engine::PreferencesStore::OpenInFolder(m_Data.Path());
+    OrvaneSDKSlim::Application::Session m_Session{m_Scene, &m_Store, m_Data.Path()};
+};
+
+// With reduced motion chosen the 1 s game blend lasts 2 s on an in-out sine (half the way at half
+// the time) and never passes its pose, although the blend itself is set to overshoot; motion
+// effects are not allowed.
+TEST_F(CameraRootReducedMotionTest, TheBlendsAreLongerAndNeverOvershoot)
+{
+    SetReducedMotion(true);
+    const CameraRoot& rig = Rig();
+    EXPECT_FALSE(rig.IsMotionEffectAllowed());
+    GameManagerBase::OnLevelStarted();
+    const int half = static_cast<int>(std::lround(1.0f / k_Frame));
+    const int threeQuarters = static_cast<int>(std::lround(1.5f / k_Frame));
+    float done = 0.0f;
+    for (int frame = 1; frame <= 2 * half + 10; ++frame)
+    {
+        Frames(1);
+        EXPECT_GE(GameBlendDone(), done - 1e-5f) << "frame " << frame;
+        EXPECT_LE(GameBlendDone(), 1.0f + 1e-5f) << "frame " << frame;
+        done = GameBlendDone();
+        if (frame == half)
+        {
+            EXPECT_NEAR(done, 0.5f, 0.01f) << "half the way after half of 2 s";
+            EXPECT_NEAR(m_Camera.FieldOfView(), 65.0f, 0.1f);
+        }
+        if (frame == threeQuarters)
+        {
+            EXPECT_NEAR(done, InOutSine(0.75f), 0.01f);
+        }
+    }
+    ExpectPose(Config().GameTransform().TransformDatas.TransformData(), "after 2.5 s");
+}
+
+// Switched on in the middle of a blend, the blend goes on from where it is with the gentle timing;
+// switched off, the next blend takes the configured one again, and motion effects follow.
+TEST_F(CameraRootReducedMotionTest, AChangeIsFollowedAtOnce)
+{
+    const CameraRoot& rig = Rig();
+    EXPECT_TRUE(rig.IsMotionEffectAllowed());
+    GameManagerBase::OnLevelStarted();
+    Seconds(0.25f);
+    const float before = GameBlendDone();
+    SetReducedMotion(true);
+    EXPECT_FALSE(rig.IsMotionEffectAllowed());
+    EXPECT_TRUE(rig.IsReducedMotion());
+    Frames(1);
+    EXPECT_NEAR(GameBlendDone(), before, 0.02f) << "no jump at the switch";
+    Seconds(1.0f);
+    // A fresh 2 s in-out blend over the rest of the way, which the configured second would have ended.
+    EXPECT_NEAR(GameBlendDone(), before + (1.0f - before) * InOutSine((1.0f + k_Frame) / 2.0f), 0.01f);
+    Seconds(1.1f);
+    ExpectPose(Config().GameTransform().TransformDatas.TransformData(), "gentle blend ended");
+
+    SetReducedMotion(false);
+    EXPECT_TRUE(rig.IsMotionEffectAllowed());
+    GameManager::PreLevelCompletedListeners();
+    Seconds(0.5f);
+    ExpectPose(Config().WinCamera.TransformDatas.TransformData(), "the win blend's own 0.5 s");
 }
 
 } // namespace

@@ -2,18 +2,27 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/input/InputPhase.h"
+#include "engine/input/InputState.h"
 #include "engine/math/MathUtils.h"
 #include "engine/math/Rotation.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "framework/core/Application.h"
 #include "framework/core/GameManagerBase.h"
+#include "framework/core/StorageManager.h"
 #include "game/input/ButtonInputBase.h"
 #include "game/managers/GameManager.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
 #include "game/objects/TrickTrigger.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/characters/WeaponTestScene.h"
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <string>
 #include <vector>
 
 namespace Lumo::Game::Testing
@@ -230,6 +239,131 @@ TEST_F(CharacterPlayerTest, ALegTooShortForATurnFacesTheNewWayAtOnce)
     GameManagerBase::OnLevelStarted();
     Run(0.12f + 0.02f);
     EXPECT_NEAR(Yaw(), 90.0f, 0.5f);
+}
+
+// The player in a session over a fresh store while a level is being played (the framework's game
+// manager has started it), with the engine's pointer path, and a record of its fire events.
+class CharacterPlayerFireModeTest : public CharacterPlayerTest
+{
+protected:
+    CharacterPlayerFireModeTest()
+    {
+        Engine::Input().Reset();
+        Engine::InstallInputPhase(m_Engine);
+        m_Player.FireStartListeners.Add(this,
+                                        [this](Characters::CharacterDoubleGun&) { Fire.push_back("start"); });
+        m_Player.FireStopListeners.Add(this,
+                                       [this](Characters::CharacterDoubleGun&) { Fire.push_back("stop"); });
+        Frames(1);
+        GameManagerBase::Instance()->LevelStarted();
+        Frames(1);
+    }
+    ~CharacterPlayerFireModeTest() override { Engine::Input().Reset(); }
+
+    static void SetFireToggle(bool i_IsToggle)
+    {
+        OrvaneSDKSlim::StorageManager::Instance()->SetIsFireToggle(i_IsToggle);
+    }
+
+    // A finger goes down at the start point, is held for the seconds while it moves evenly by the
+    // drag (pixels), and lifts; the input surfaces' events go to the player as a surface sends them.
+    void Touch(float i_Seconds, glm::vec2 i_Drag = glm::vec2(0.0f))
+    {
+        const glm::vec2 start(500.0f, 900.0f);
+        Engine::Input().InjectPointerDown(start);
+        Frames(1);
+        UI::ButtonInputBase::TapDownListeners(start);
+        const int frames = std::max(1, static_cast<int>(std::lround(i_Seconds / k_Frame)));
+        for (int frame = 1; frame <= frames; ++frame)
+        {
+            Engine::Input().InjectPointerMove(start + i_Drag * (static_cast<float>(frame) / frames));
+            Frames(1);
+        }
+        UI::ButtonInputBase::TapUpListeners();
+        Engine::Input().InjectPointerUp(start + i_Drag);
+        Frames(1);
+    }
+
+    Lumo::Testing::TemporaryFolder m_Data;
+    Engine::PreferencesStore m_Store = Engine::PreferencesStore::OpenInFolder(m_Data.Path());
+    OrvaneSDKSlim::Application::Session m_Session{m_Scene, &m_Store, m_Data.Path()};
+    std::vector<std::string> Fire;
+};
+
+// A tap starts firing and the fire goes on with no finger down, slow motion and volleys included;
+// a long press and a drag aim without changing it; the next tap stops it and time comes back.
+TEST_F(CharacterPlayerFireModeTest, WithFireByTogglingATapStartsFiringAndTheNextTapStopsIt)
+{
+    SetFireToggle(true);
+    Touch(0.1f);
+    EXPECT_TRUE(m_Player.IsFire());
+    Run(0.5f);
+    EXPECT_FALSE(m_Shots.empty()) << "volleys with no finger down";
+    EXPECT_LT(Engine::Time::TimeScale(), 1.0f) << "slow motion follows the toggled fire";
+
+    Touch(1.0f);
+    EXPECT_TRUE(m_Player.IsFire()) << "a long press is no tap";
+    Touch(0.1f, {200.0f, 0.0f});
+    EXPECT_TRUE(m_Player.IsFire()) << "a quick drag is no tap";
+    EXPECT_THAT(Fire, ElementsAre("start"));
+
+    Touch(0.1f);
+    EXPECT_FALSE(m_Player.IsFire());
+    EXPECT_THAT(Fire, ElementsAre("start", "stop"));
+    const std::size_t shots = m_Shots.size();
+    Run(2.0f);
+    EXPECT_EQ(m_Shots.size(), shots);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// With the setting off a finger fires exactly while it is down, tap or drag.
+TEST_F(CharacterPlayerFireModeTest, WithTheSettingOffAFingerFiresWhileItIsDown)
+{
+    SetFireToggle(false);
+    Touch(0.1f);
+    EXPECT_FALSE(m_Player.IsFire());
+    Touch(0.5f, {200.0f, 0.0f});
+    EXPECT_FALSE(m_Player.IsFire());
+    EXPECT_THAT(Fire, ElementsAre("start", "stop", "start", "stop"));
+}
+
+// Whatever ends the level stops a toggled fire, as a lifted finger stops a held one.
+TEST_F(CharacterPlayerFireModeTest, TheLevelsEndStopsAToggledFire)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"won", [] { Managers::GameManager::PreLevelCompletedListeners(); }},
+        {"lost", [] { Managers::GameManager::PreLevelFailedNoContinueListeners(); }},
+        {"continue offered", [] { GameManagerBase::OnLevelFailed(); }},
+    };
+    SetFireToggle(true);
+    for (const auto& [name, end] : ends)
+    {
+        SCOPED_TRACE(name);
+        Touch(0.1f);
+        ASSERT_TRUE(m_Player.IsFire());
+        end();
+        EXPECT_FALSE(m_Player.IsFire());
+        EXPECT_EQ(Fire.back(), "stop");
+    }
+}
+
+// The tap whose press started the level (a start screen's tap) does not start firing with it; a
+// change of the fire mode stops the fire of the old one.
+TEST_F(CharacterPlayerFireModeTest, NeitherTheStartingTapNorAModeChangeLeavesFireOn)
+{
+    SetFireToggle(true);
+    const glm::vec2 point(500.0f, 900.0f);
+    GameManagerBase::Instance()->LevelStarted();
+    UI::ButtonInputBase::TapDownListeners(point);
+    Frames(3);
+    UI::ButtonInputBase::TapUpListeners();
+    EXPECT_FALSE(m_Player.IsFire());
+
+    Touch(0.1f);
+    ASSERT_TRUE(m_Player.IsFire());
+    SetFireToggle(false);
+    EXPECT_FALSE(m_Player.IsFire());
+    EXPECT_THAT(Fire, ElementsAre("start", "stop"));
 }
 
 } // namespace

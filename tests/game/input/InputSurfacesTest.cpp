@@ -1,8 +1,12 @@
+#include "engine/prefs/PreferencesStore.h"
+#include "framework/core/Application.h"
+#include "framework/core/StorageManager.h"
 #include "game/data/GameConfig.h"
 #include "game/input/ButtonInputCrosshair.h"
 #include "game/input/ButtonInputSimple.h"
 #include "game/input/InputsController.h"
 #include "game/ui/Crosshair.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/input/InputTestScene.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +209,7 @@ struct CrosshairVisibilityCase
     const char* Name;
     bool AlwaysVisiable;
     bool ResetPositionAfterShow;
+    bool FireToggle; // fire by toggling chosen: the player fires at the crosshair between touches
     bool ShownAfterLift;
     bool RecentredOnTouch;
 };
@@ -220,9 +225,13 @@ TEST_P(CrosshairVisibilityTest, LiftAndRetouch)
     UseConfig(fmt::format(
         R"({{"InputData": {{"CrosshairData": {{"AlwaysVisiable": {}, "ResetPositionAfterShow": {}}}}}}})",
         c.AlwaysVisiable, c.ResetPositionAfterShow));
+    const Lumo::Testing::TemporaryFolder data;
+    Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
+    const OrvaneSDKSlim::Application::Session session(Scene(), &store, data.Path());
+    OrvaneSDKSlim::StorageManager::Instance()->SetIsFireToggle(c.FireToggle);
     MakeCrosshairInput();
     Frame();
-    EXPECT_EQ(IconShown(), c.AlwaysVisiable);
+    EXPECT_EQ(IconShown(), c.AlwaysVisiable || c.FireToggle);
     Press({500, 900});
     MoveTo({550, 900});
     Release({550, 900});
@@ -235,12 +244,31 @@ TEST_P(CrosshairVisibilityTest, LiftAndRetouch)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CrosshairVisibilityTest,
-    ::testing::Values(CrosshairVisibilityCase{"HiddenKeepsPlace", false, false, false, false},
-                      CrosshairVisibilityCase{"HiddenRecentres", false, true, false, true},
-                      CrosshairVisibilityCase{"AlwaysVisible", true, false, true, false},
-                      CrosshairVisibilityCase{"AlwaysVisibleNeverRecentres", true, true, true, false}),
+    ::testing::Values(CrosshairVisibilityCase{"HiddenKeepsPlace", false, false, false, false, false},
+                      CrosshairVisibilityCase{"HiddenRecentres", false, true, false, false, true},
+                      CrosshairVisibilityCase{"AlwaysVisible", true, false, false, true, false},
+                      CrosshairVisibilityCase{"AlwaysVisibleNeverRecentres", true, true, false, true, false},
+                      CrosshairVisibilityCase{"FireToggleKeepsItShownInPlace", false, true, true, true,
+                                              false}),
     [](const ::testing::TestParamInfo<CrosshairVisibilityCase>& i_Info)
     { return std::string(i_Info.param.Name); });
+
+// Choosing fire by toggling while the crosshair rests shows it at once; choosing holding hides it.
+TEST_F(InputSurfacesTest, TheCrosshairFollowsAChangeOfFireMode)
+{
+    const Lumo::Testing::TemporaryFolder data;
+    Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
+    const OrvaneSDKSlim::Application::Session session(Scene(), &store, data.Path());
+    MakeCrosshairInput();
+    Frame();
+    EXPECT_FALSE(IconShown());
+    OrvaneSDKSlim::StorageManager::Instance()->SetIsFireToggle(true);
+    Frame(10);
+    EXPECT_TRUE(IconShown());
+    OrvaneSDKSlim::StorageManager::Instance()->SetIsFireToggle(false);
+    Frame(10);
+    EXPECT_FALSE(IconShown());
+}
 
 } // namespace
 } // namespace Lumo::Game::UI::Tests

@@ -18,8 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/SceneRenderer.h"
+#include "tests/engine/platform/KeptGlDriver.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/render/gl/PinLoadedLibraries.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,16 @@ protected:
     static void SetUpTestSuite()
     {
         std::string problem;
+        // The suite's window closes with the suite; the kept one holds the driver loaded to the end.
+        if (!KeepGlDriverLoaded(problem))
+        {
+            s_Problem = problem;
+            return;
+        }
         s_Window =
             GlWindow::Create({Size, Size, "lumo tests", GlWindowMode::Offscreen, false, false}, problem);
         if (s_Window == nullptr)
             s_Problem = problem;
-        PinLoadedLibraries();
     }
     static void TearDownTestSuite() { s_Window.reset(); }
 

@@ -1,10 +1,10 @@
 #include "app/sim/SimRun.h"
 
-#include "game/GameTypes.h"
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/GameTypes.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
 #include "tests/game/managers/GameFlowFixture.h"
@@ -117,6 +117,8 @@ TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
         {"time": 0.8, "action": "Damage", "target": "Enemy 3", "amount": 1},
         {"time": 0.9, "action": "Kill", "target": "Enemy 3"},
         {"time": 1.0, "action": "Damage", "target": "Target 1", "amount": 1}]})");
+    // Ends before the game moves on to the next level.
+    m_Options.Frames = 120;
     const SimRunResult second = Run();
     ASSERT_TRUE(second.Succeeded) << second.Problem;
     EXPECT_EQ(second.Summary.Level, 2);
@@ -206,9 +208,9 @@ TEST_F(SimRunTest, FailuresAreOneSentenceNamingWhatWentWrong)
          [this](SimOptions& o)
          {
              o.Script = WriteFile("press.json",
-                                  R"({"actions": [{"time": 0, "action": "Press", "target": "Enemy 1"}]})");
+                                  R"({"actions": [{"time": 0.3, "action": "Press", "target": "Enemy 1"}]})");
          },
-         "the script's Press at 0.000 s names 'Enemy 1', and there is no active button of that name."},
+         "the script's Press at 0.300 s names 'Enemy 1', which has no button."},
         {"bad script",
          [this](SimOptions& o) { o.Script = WriteFile("bad.json", R"({"actions": [{"action": "Fly"}]})"); },
          "the script cannot be used: "},

@@ -1,0 +1,142 @@
+#include "app/sim/SimLevelRun.h"
+#include "app/sim/TemporaryFolder.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "framework/ads/AdsManagerBase.h"
+#include "framework/core/StorageKeys.h"
+#include "tests/RepositoryAssets.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lumo::App::Sim::Tests
+{
+namespace
+{
+
+using ::testing::ElementsAre;
+
+SimLevelRunSetup Levels(const std::int32_t i_First, const std::int32_t i_Last, const std::string& i_Bot)
+{
+    SimLevelRunSetup setup;
+    setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
+    setup.FirstLevel = i_First;
+    setup.LastLevel = i_Last;
+    setup.Bot = i_Bot;
+    setup.Seed = 7;
+    return setup;
+}
+
+std::size_t CountOf(const std::vector<SimTraceLine>& i_Trace, const SimTraceKind i_Kind,
+                    const std::string& i_Name)
+{
+    return static_cast<std::size_t>(std::count_if(
+        i_Trace.begin(), i_Trace.end(),
+        [&](const SimTraceLine& i_Line) { return i_Line.Kind == i_Kind && i_Line.Name == i_Name; }));
+}
+
+// One session plays the range as a player would: the game launches once, the store it keeps is
+// the one given, the wins add up in it, and each level line is out as soon as its level ends,
+// before the next level is built.
+TEST(LevelSessionTest, OneSessionCarriesTheStoreFromLevelToLevel)
+{
+    std::string problem;
+    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-level-session", problem);
+    ASSERT_TRUE(data) << problem;
+    SimLevelRunSetup setup = Levels(1, 3, "aim");
+    setup.DataFolder = data->Path();
+    std::vector<std::string> order;
+    setup.Trace = [&order](const SimTraceLine& i_Line)
+    {
+        if (i_Line.Kind == SimTraceKind::Level)
+            order.push_back(fmt::format("built {}", i_Line.Name));
+    };
+    const SimLevelRunResult run =
+        RunLevels(setup, [&order](const SimLevelResult& i_Level)
+                  { order.push_back(fmt::format("ended {} {}", i_Level.Level, i_Level.Result)); });
+    ASSERT_TRUE(run.Succeeded) << run.Problem;
+    EXPECT_THAT(order, ElementsAre("built levels/world1/Level1.json", "ended 1 won",
+                                   "built levels/world1/Level2.json", "ended 2 won",
+                                   "built levels/world1/Level3.json", "ended 3 won"));
+
+    const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data->Path());
+    EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount), 1);
+    // The last level's win is claimed only once the game moves on, after the run has ended.
+    EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::TotalGameWins), 2);
+    EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::HighScoreLevel), 4);
+}
+
+// A level limit in frames ends every level as a timeout, and the run still walks the whole
+// range; so does a bot that loses.
+TEST(LevelSessionTest, LevelsThatAreNotWonAreSkippedSoTheRangeEnds)
+{
+    struct Case
+    {
+        const char* Bot;
+        std::optional<std::int64_t> FrameLimit;
+        const char* Result;
+    };
+    for (const Case& c : {Case{"aim", 30, "timeout"}, Case{"idle", std::nullopt, "lost"}})
+    {
+        SCOPED_TRACE(c.Bot);
+        SimLevelRunSetup setup = Levels(2, 4, c.Bot);
+        setup.FrameLimit = c.FrameLimit;
+        const SimLevelRunResult run = RunLevels(setup);
+        ASSERT_TRUE(run.Succeeded) << run.Problem;
+        ASSERT_EQ(run.Levels.size(), 3u);
+        for (std::size_t i = 0; i < run.Levels.size(); ++i)
+        {
+            EXPECT_EQ(run.Levels[i].Level, static_cast<std::int32_t>(2 + i));
+            EXPECT_EQ(run.Levels[i].Result, c.Result);
+        }
+        if (c.FrameLimit)
+        {
+            EXPECT_NEAR(run.Levels.front().GameSeconds, 0.5, 0.02);
+        }
+    }
+}
+
+// With dummy ads a death offers a continue (the fallback declines it); without, it does not.
+TEST(LevelSessionTest, DummyAdsOfferAContinueWhenThePlayerDies)
+{
+    for (const bool dummyAds : {false, true})
+    {
+        SCOPED_TRACE(dummyAds);
+        std::vector<SimTraceLine> trace;
+        SimLevelRunSetup setup = Levels(1, 1, "idle");
+        setup.DummyAds = dummyAds;
+        setup.Trace = [&trace](const SimTraceLine& i_Line) { trace.push_back(i_Line); };
+        const SimLevelRunResult run = RunLevels(setup);
+        ASSERT_TRUE(run.Succeeded) << run.Problem;
+        EXPECT_EQ(run.Levels.front().Result, "lost");
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "OnLevelFailed"), dummyAds ? 1u : 0u);
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "PreLevelFailedNoContinueListeners"),
+                  dummyAds ? 0u : 1u);
+    }
+}
+
+// A fresh start per level plays each level exactly as it plays alone, wherever it sits in the range.
+TEST(LevelSessionTest, FreshLevelsPlayAsTheyWouldAlone)
+{
+    const auto line = [](const SimLevelResult& i_Level)
+    {
+        SimLevelResult withoutRealTime = i_Level;
+        withoutRealTime.RealMilliseconds = 0.0;
+        return FormatLevelResultJson(withoutRealTime);
+    };
+    SimLevelRunSetup range = Levels(2, 3, "aim");
+    range.FreshLevels = true;
+    SimLevelRunSetup alone = Levels(3, 3, "aim");
+    alone.FreshLevels = true;
+    const SimLevelRunResult inRange = RunLevels(range);
+    const SimLevelRunResult byItself = RunLevels(alone);
+    ASSERT_TRUE(inRange.Succeeded && byItself.Succeeded) << inRange.Problem << byItself.Problem;
+    ASSERT_EQ(inRange.Levels.size(), 2u);
+    EXPECT_EQ(line(inRange.Levels[1]), line(byItself.Levels[0]));
+}
+
+} // namespace
+} // namespace Lumo::App::Sim::Tests
