@@ -6,6 +6,7 @@
 #include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/ui/buttons/ButtonTypes.h"
+#include "framework/ui/collectables/CollectableTypes.h"
 #include "framework/ui/menus/MenuTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/characters/GameCharacterTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkAudioTypes();
     OrvaneSDKSlim::RegisterFrameworkButtonTypes();
     OrvaneSDKSlim::RegisterFrameworkMenuTypes();
+    OrvaneSDKSlim::RegisterFrameworkCollectableTypes();
     Data::RegisterGameDataTypes();
     Characters::RegisterGameCharacterTypes();
     Objects::RegisterGameObjectTypes();

@@ -1,6 +1,7 @@
 #include "app/sim/LevelTally.h"
 
 #include "game/characters/CharacterBase.h"
+#include "game/managers/CoinManager.h"
 #include "game/objects/BulletCharacter.h"
 #include "game/objects/Gem.h"
 #include "game/objects/TargetBase.h"
@@ -46,6 +47,9 @@ LevelTally::LevelTally(SimLevelResult& io_Result) : m_Result(io_Result)
     // A coin box pays through gems too, so every coin of the level passes here.
     Game::Objects::Gem::PickupListeners.Add(this, [this](const Game::Objects::Gem& i_Gem)
                                             { m_Result.Coins += i_Gem.Count(); });
+    Game::Managers::CoinManager::CoinPickUpListeners.Add(
+        this, [this](std::int32_t, std::int32_t i_CoinAdd)
+        { m_Result.CoinsCredited += i_CoinAdd > 0 ? i_CoinAdd : 0; });
 }
 
 LevelTally::~LevelTally()
@@ -55,6 +59,7 @@ LevelTally::~LevelTally()
     Game::Objects::TargetBase::DamageListeners.RemoveAll(this);
     CharacterBase::DieListeners.RemoveAll(this);
     Game::Objects::Gem::PickupListeners.RemoveAll(this);
+    Game::Managers::CoinManager::CoinPickUpListeners.RemoveAll(this);
 }
 
 } // namespace Lumo::App::Sim

@@ -222,20 +222,22 @@ SimLevelRunResult RunLevels(const SimLevelRunSetup& i_Setup, const LevelEnded& i
 
 std::string FormatLevelResultJson(const SimLevelResult& i_Result)
 {
-    return fmt::format(R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
-                       R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{}}})",
-                       i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds,
-                       i_Result.Shots, i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed,
-                       i_Result.Coins);
+    return fmt::format(
+        R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
+        R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{}}})",
+        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
+        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
+        i_Result.CoinsCredited);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
         "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins.",
+        "{} deaths, {} continues used; {} coins, {} coins credited.",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
-        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins);
+        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
+        i_Result.CoinsCredited);
 }
 
 } // namespace Lumo::App::Sim

@@ -54,6 +54,8 @@ struct SimLevelResult
     std::int32_t ContinuesUsed = 0;
     // Coins collected while the level was open: gems picked up and the gems coin boxes paid.
     std::int32_t Coins = 0;
+    // Coins that landed in the wallet while the level was open (icons still flying at its end are not).
+    std::int32_t CoinsCredited = 0;
 };
 
 struct SimLevelRunResult

@@ -14,6 +14,7 @@
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
+#include "game/managers/CoinManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/managers/TimeScaleManager.h"
@@ -301,12 +302,20 @@ void SimTracer::subscribeDeaths()
         });
     TargetBase::DieListeners.Add(this, [this](TargetBase& i_Target, const TargetBase::DamageData&)
                                  { Emit(SimTraceLine::Death(i_Target.GetGameObject().Name(), "target")); });
-    // Nothing credits gems yet; the trace is where pick-ups show.
     Game::Objects::Gem::PickupListeners.Add(
         this,
         [this](Game::Objects::Gem& i_Gem) {
             Emit(SimTraceLine::Event("Pickup",
                                      fmt::format("{} x{}", i_Gem.GetGameObject().Name(), i_Gem.Count())));
+        });
+    // Every change of the wallet: the amount (negative for a purchase) and the new balance.
+    Game::Managers::CoinManager::CoinPickUpListeners.Add(
+        this,
+        [this](std::int32_t i_CoinCount, std::int32_t i_CoinAdd)
+        {
+            if (i_CoinAdd != 0)
+                Emit(SimTraceLine::Event(i_CoinAdd > 0 ? "Credit" : "Spend",
+                                         fmt::format("{:+} coins, balance {}", i_CoinAdd, i_CoinCount)));
         });
 }
 
@@ -356,6 +365,7 @@ void SimTracer::unsubscribe()
     OrvaneSDKSlim::MenuManagerV1::MenuManagerBase::ScreenClosedListeners.RemoveAll(this);
     OrvaneSDKSlim::ExtendedButton::ClickListeners.RemoveAll(this);
     Game::Objects::Gem::PickupListeners.RemoveAll(this);
+    Game::Managers::CoinManager::CoinPickUpListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyWrittenListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyDeletedListeners.RemoveAll(this);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// One collectable type's settings: its starting balance and the look of its earn particles. The
-// icon sprite and particle material join it with the collectable animation.
+// One collectable type's settings: its starting balance, the sprite of its flying icons and the
+// size of its earn particles.
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflector.h"
+#include "engine/ui/Sprite.h"
 #include "framework/core/eCollectableType.h"
 
 #include <cstdint>
@@ -15,6 +17,8 @@ struct CollectableData
 {
     // The stored balance before anything was stored.
     std::int32_t InitialValue = 0;
+    // The icon of the type's flying icons, counters and earn messages.
+    Lumo::Engine::AssetRef<Lumo::Engine::Sprite> CollectableSprite;
     // Per-axis factor of the earn particles' size.
     glm::vec3 ParticlesSize{1.0f, 1.0f, 1.0f};
     // Always the dictionary key this entry is stored under.
@@ -23,6 +27,7 @@ struct CollectableData
     void Reflect(Lumo::Engine::Reflector& io_Reflector)
     {
         io_Reflector.Field("InitialValue", InitialValue);
+        io_Reflector.Field("CollectableSprite", CollectableSprite);
         io_Reflector.Field("ParticlesSize", ParticlesSize);
         io_Reflector.Field("Type", Type);
     }

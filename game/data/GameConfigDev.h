@@ -7,16 +7,24 @@
 #include "framework/core/SingletonAsset.h"
 #include "game/data/MaterialData.h"
 #include "game/data/SkinsCharacterDevData.h"
+#include "game/objects/RangeValue.h"
 
 #include <string_view>
 
 namespace Lumo::Game::Data
 {
 
-// The flying coin's settings; they join it with the coin wallet.
+// The coin icon that flies from a collected gem to the HUD counter.
 struct CoinEarnData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    Engine::TemplateRef<> CoinEarnIconTemplate;   // the flying icon of gem pick-ups
+    Objects::RangeValue TimePickup{0.45f, 0.65f}; // seconds of real time a pick-up icon flies
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("CoinEarnIconTemplate", CoinEarnIconTemplate);
+        io_Reflector.Field("TimePickup", TimePickup);
+    }
 };
 
 // An older claim animation, kept for files that name it; nothing plays it.

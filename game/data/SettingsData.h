@@ -2,6 +2,7 @@
 // Settings of the game's screens and feedback (haptics, claim animation, level end, revive,
 // tutorial, shop, slot machine). Each record grows with the screen that reads it.
 
+#include "engine/assets/EaseNames.h"
 #include "engine/assets/Reflector.h"
 
 #include <cstdint>
@@ -14,9 +15,39 @@ struct HapticSettingsData
     void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
 };
 
+// The reward flight of coin icons: grow, hop up, shrink, then fly into the counter.
 struct ClaimAnimationV4Data
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    std::int32_t SpawnCount = 10; // icons spawned for one reward
+    float ScaleStart = 1.2f;      // uniform scale the icon grows to first
+    float TimeScaleStart = 0.15f; // seconds of that growth
+    Engine::Ease EaseScaleStart = Engine::Ease::OutBack;
+    float MoveUp = 80.0f;    // upward hop, in the parent's units
+    float MoveUpTime = 0.2f; // seconds of the hop
+    Engine::Ease EaseMoveUp = Engine::Ease::OutQuad;
+    float ScaleMin = 0.8f;     // uniform scale before flying
+    float TimeScaleMin = 0.1f; // seconds of the shrink
+    Engine::Ease EaseScaleMin = Engine::Ease::Linear;
+    float DelaySpawn = 0.05f;       // seconds between two spawned icons
+    float VelocityToEarn = 1500.0f; // flight speed, parent units per second
+    float DelayAfterEarn = 0.3f;    // seconds after the last icon has landed
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("SpawnCount", SpawnCount);
+        io_Reflector.Field("ScaleStart", ScaleStart);
+        io_Reflector.Field("TimeScaleStart", TimeScaleStart);
+        io_Reflector.Field("EaseScaleStart", EaseScaleStart);
+        io_Reflector.Field("MoveUp", MoveUp);
+        io_Reflector.Field("MoveUpTime", MoveUpTime);
+        io_Reflector.Field("EaseMoveUp", EaseMoveUp);
+        io_Reflector.Field("ScaleMin", ScaleMin);
+        io_Reflector.Field("TimeScaleMin", TimeScaleMin);
+        io_Reflector.Field("EaseScaleMin", EaseScaleMin);
+        io_Reflector.Field("DelaySpawn", DelaySpawn);
+        io_Reflector.Field("VelocityToEarn", VelocityToEarn);
+        io_Reflector.Field("DelayAfterEarn", DelayAfterEarn);
+    }
 };
 
 struct LevelCompleteSimpleData

@@ -14,6 +14,11 @@
 #include "game/ui/buttons/ButtonPlay.h"
 #include "game/ui/buttons/ButtonRestart.h"
 #include "game/ui/buttons/ButtonSound.h"
+#include "game/ui/coins/CoinCountPositionController.h"
+#include "game/ui/coins/CoinCountText.h"
+#include "game/ui/coins/CoinEarn3D.h"
+#include "game/ui/coins/CoinEarnIcon.h"
+#include "game/ui/coins/CoinEarnSpawner.h"
 #include "game/ui/hud/Game.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HoursMinutesTime.h"
@@ -88,6 +93,11 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<MiniMap>("MiniMap");
     ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
     registerScreens();
+    ComponentRegistry::Register<CoinCountText>("CoinCountText");
+    ComponentRegistry::Register<CoinEarnIcon>("CoinEarnIcon");
+    ComponentRegistry::Register<CoinEarnSpawner>("CoinEarnSpawner");
+    ComponentRegistry::Register<CoinCountPositionController>("CoinCountPositionController");
+    ComponentRegistry::Register<CoinEarn3D>("CoinEarn3D");
 }
 
 } // namespace Lumo::Game::UI

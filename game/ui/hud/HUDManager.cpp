@@ -12,6 +12,7 @@
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
 #include "framework/ui/buttons/ExtendedButton.h"
+#include "framework/ui/collectables/CoinContainer.h"
 #include "game/input/InputManager.h"
 #include "game/ui/hud/ProgressBar.h"
 
@@ -59,6 +60,13 @@ void HUDManager::Reflect(Lumo::Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_ProgressBar", m_ProgressBar);
     io_Reflector.Field("m_Canvas", m_Canvas);
     io_Reflector.Field("m_CanvasGroup", m_CanvasGroup);
+    io_Reflector.Field("m_CoinUpdater", m_CoinUpdater);
+}
+
+Lumo::Engine::RectTransform* HUDManager::DefaultCoinsTarget() const
+{
+    const CoinUpdater* const counter = m_CoinUpdater.Get();
+    return counter != nullptr ? counter->CoinMoveTarget() : nullptr;
 }
 
 std::string HUDManager::LevelLabel(const std::int32_t i_Level)
@@ -83,6 +91,12 @@ void HUDManager::OnAwakeEvent()
 {
     Singleton::OnAwakeEvent();
     findReferences();
+    CoinContainer::SetDefaultCoinsTarget(
+        []() -> Lumo::Engine::RectTransform*
+        {
+            const HUDManager* const hud = IsInstanceNull() ? nullptr : Instance();
+            return hud != nullptr ? hud->DefaultCoinsTarget() : nullptr;
+        });
 }
 
 void HUDManager::findReferences()
@@ -97,6 +111,8 @@ void HUDManager::findReferences()
         m_Canvas = GetComponent<Lumo::Engine::Canvas>();
     if (m_CanvasGroup.IsNull())
         m_CanvasGroup = GetComponentInChildren<Lumo::Engine::CanvasGroup>(true);
+    if (m_CoinUpdater.IsNull())
+        m_CoinUpdater = GetComponentInChildren<CoinUpdater>(true);
 }
 
 void HUDManager::OnEnable()

@@ -4,7 +4,8 @@
 // the full-screen input button, whose presses and releases feed the InputManager. Open and Close
 // fade the whole HUD through its canvas group. Unassigned references are found once, when it is
 // set up, by the names of its children ("Input", "Level ID", "Joystick", "JoystickHandle",
-// "ProgressBar"), the canvas on its own object and the first canvas group below it.
+// "ProgressBar"), the canvas on its own object, the first canvas group and the first coin counter
+// below it. That counter's move target is the default target of coin senders.
 
 #include "engine/core/Ref.h"
 #include "framework/core/Singleton.h"
@@ -14,6 +15,7 @@ namespace Lumo::Engine
 class Canvas;
 class CanvasGroup;
 class Image;
+class RectTransform;
 struct PointerEventData;
 class Reflector;
 class Text;
@@ -25,6 +27,7 @@ namespace OrvaneSDKSlim
 class ExtendedButton;
 struct InputVariablesEditor;
 struct MenuVariablesEditor;
+class CoinUpdater;
 class ProgressBar;
 
 class HUDManager : public Singleton<HUDManager>
@@ -39,6 +42,9 @@ public:
     void CloseProgressBar();
     void SetProgressBarProgress(float i_Progress);
     void SetLevelTextVisibility(bool i_IsVisible);
+
+    // Where coin senders fly by default: the HUD coin counter's move target, or null.
+    Lumo::Engine::RectTransform* DefaultCoinsTarget() const;
 
     // "LEVEL " and the level number.
     static std::string LevelLabel(std::int32_t i_Level);
@@ -69,6 +75,7 @@ private:
     Lumo::Engine::Ref<ProgressBar> m_ProgressBar;               // optional
     Lumo::Engine::Ref<Lumo::Engine::Canvas> m_Canvas;           // its scale places the joystick
     Lumo::Engine::Ref<Lumo::Engine::CanvasGroup> m_CanvasGroup; // alpha of the whole HUD
+    Lumo::Engine::Ref<CoinUpdater> m_CoinUpdater;               // the HUD coin counter
 };
 
 } // namespace OrvaneSDKSlim
