@@ -29,6 +29,7 @@
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/minimap/MiniMapLevelIcon.h"
 #include "game/ui/screens/BackKeyHandler.h"
+#include "game/ui/screens/LevelSkippedNotice.h"
 #include "game/ui/screens/MenuScreenButton.h"
 #include "game/ui/screens/PausePanel.h"
 #include "game/ui/screens/SafeArea.h"
@@ -70,6 +71,7 @@ void registerScreens()
     Engine::OperationRegistry::Register<&PausePanel::QuitDown>("PausePanel", "QuitDown");
     ComponentRegistry::Register<BackKeyHandler>("BackKeyHandler");
     ComponentRegistry::Register<SafeArea>("SafeArea");
+    ComponentRegistry::Register<LevelSkippedNotice>("LevelSkippedNotice");
 }
 
 } // namespace

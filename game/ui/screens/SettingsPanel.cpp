@@ -42,6 +42,8 @@ void SettingsPanel::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_Sound", m_Sound);
     io_Reflector.Field("m_Music", m_Music);
     io_Reflector.Field("m_Vibration", m_Vibration);
+    io_Reflector.Field("m_FireToggle", m_FireToggle);
+    io_Reflector.Field("m_ReducedMotion", m_ReducedMotion);
 }
 
 // The switches are shown once the panel is, so their knobs are awake.
@@ -53,6 +55,8 @@ void SettingsPanel::Open()
         show(m_Sound, !storage->IsSFXMuted(), &setSound);
         show(m_Music, !storage->IsMusicMuted(), &setMusic);
         show(m_Vibration, storage->IsVibrationOn(), &setVibration);
+        show(m_FireToggle, storage->IsFireToggle(), &setFireToggle);
+        show(m_ReducedMotion, storage->IsReducedMotion(), &setReducedMotion);
     }
 }
 
@@ -76,6 +80,21 @@ void SettingsPanel::setVibration(bool i_On)
     StorageManager* const storage = StorageManager::Instance();
     if (storage != nullptr && storage->IsVibrationOn() != i_On)
         storage->SetIsVibrationOn(i_On);
+}
+
+// The storage manager announces these changes, so firing and the camera follow at once.
+void SettingsPanel::setFireToggle(bool i_On)
+{
+    StorageManager* const storage = StorageManager::Instance();
+    if (storage != nullptr && storage->IsFireToggle() != i_On)
+        storage->SetIsFireToggle(i_On);
+}
+
+void SettingsPanel::setReducedMotion(bool i_On)
+{
+    StorageManager* const storage = StorageManager::Instance();
+    if (storage != nullptr && storage->IsReducedMotion() != i_On)
+        storage->SetIsReducedMotion(i_On);
 }
 
 } // namespace Lumo::Game::UI

@@ -1,12 +1,15 @@
 // A built-in level that cannot be built is never played as an empty street: a headless run ends
-// with the file and the JSON path, and a played game reports it and goes on with the next level.
+// with the file and the JSON path, and a played game reports it, tells the player on screen and goes
+// on with the next level.
 
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelSpawner.h"
+#include "game/ui/screens/LevelSkippedNotice.h"
 #include "tests/app/sim/LinkedAssets.h"
 
+#include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,6 +85,17 @@ TEST(BrokenLevelTest, APlayedGameReportsTheLevelAndPlaysTheNextOne)
     EXPECT_EQ(Game::Data::LevelData::Level(), 2);
     ASSERT_NE(Game::Managers::LevelSpawner::Instance(), nullptr);
     EXPECT_NE(Game::Managers::LevelSpawner::Instance()->LevelObject(), nullptr);
+
+    // The player is told on screen for the notice's few real seconds, then it goes.
+    const Game::UI::LevelSkippedNotice* const notice =
+        session->GetScene().FindObjectOfType<Game::UI::LevelSkippedNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShown());
+    const std::int64_t frames = static_cast<std::int64_t>(notice->m_ShowSeconds / session->FrameTime());
+    EXPECT_TRUE(session->RunFrames(frames - 20, problem)) << problem;
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_TRUE(session->RunFrames(20, problem)) << problem;
+    EXPECT_FALSE(notice->IsShown());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "framework/core/StorageManager.h"
 #include "framework/ui/buttons/ToggleSwitchBase.h"
 #include "framework/ui/menus/MenuManagerBase.h"
+#include "game/cameras/CameraRoot.h"
+#include "game/characters/CharacterPlayer.h"
 #include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/screens/PausePanel.h"
@@ -109,16 +111,21 @@ TEST_F(ScreensSceneTest, SettingsSwitchesStoreAndApplyAtOnce)
     ASSERT_TRUE(Opened("SettingsPanel"));
     EXPECT_EQ(State(), eGameState::Idle); // the gear's tap did not start the level
     EXPECT_TRUE(OrvaneSDKSlim::HapticManager::CanPlay());
-    for (const char* row : {"Settings/Panel/Sound", "Settings/Panel/Music", "Settings/Panel/Vibration"})
+    for (const char* row : {"Settings/Panel/Sound", "Settings/Panel/Music", "Settings/Panel/Vibration",
+                            "Settings/Panel/FireToggle", "Settings/Panel/ReducedMotion"})
         TapOn(row);
     EXPECT_TRUE(Storage().IsSFXMuted());
     EXPECT_TRUE(Storage().IsMusicMuted());
     EXPECT_FALSE(Storage().IsVibrationOn());
+    EXPECT_TRUE(Storage().IsFireToggle());
+    EXPECT_TRUE(Storage().IsReducedMotion());
     EXPECT_TRUE(OrvaneSDKSlim::SoundManager::Instance()->IsSFXMuted());
     EXPECT_TRUE(OrvaneSDKSlim::SoundManager::Instance()->IsMusicMuted());
     EXPECT_FALSE(OrvaneSDKSlim::HapticManager::CanPlay());
     TapOn("Settings/Panel/Music");
     EXPECT_FALSE(Storage().IsMusicMuted());
+    TapOn("Settings/Panel/ReducedMotion");
+    EXPECT_FALSE(Storage().IsReducedMotion());
     TapOn("Settings/Panel/Close");
     EXPECT_FALSE(Opened("SettingsPanel"));
 
@@ -127,6 +134,8 @@ TEST_F(ScreensSceneTest, SettingsSwitchesStoreAndApplyAtOnce)
     EXPECT_TRUE(Storage().IsSFXMuted());
     EXPECT_FALSE(Storage().IsMusicMuted());
     EXPECT_FALSE(Storage().IsVibrationOn());
+    EXPECT_TRUE(Storage().IsFireToggle());
+    EXPECT_FALSE(Storage().IsReducedMotion());
     MenuManagerBase::Instance()->OpenMenuScreen("SettingsPanel");
     Run();
     const auto isOn = [this](std::string_view i_Row)
@@ -134,6 +143,34 @@ TEST_F(ScreensSceneTest, SettingsSwitchesStoreAndApplyAtOnce)
     EXPECT_FALSE(isOn("Settings/Panel/Sound"));
     EXPECT_TRUE(isOn("Settings/Panel/Music"));
     EXPECT_FALSE(isOn("Settings/Panel/Vibration"));
+    EXPECT_TRUE(isOn("Settings/Panel/FireToggle"));
+    EXPECT_FALSE(isOn("Settings/Panel/ReducedMotion"));
+}
+
+// The accessibility switches reach the running game without a restart: after "Tap to fire" a tap
+// on the play field starts firing that lasts past the finger's lift and the next tap stops it;
+// "Reduce motion" switches the camera rig's calm blends on.
+TEST_F(ScreensSceneTest, AccessibilitySwitchesTakeEffectInTheRunningGame)
+{
+    Boot(540, 960);
+    RunUntilOpen();
+    const Cameras::CameraRoot& camera = *m_Session->GetScene().FindObjectOfType<Cameras::CameraRoot>();
+    TapOn("Welcome/Root/SafeArea/Settings");
+    TapOn("Settings/Panel/FireToggle");
+    TapOn("Settings/Panel/ReducedMotion");
+    EXPECT_TRUE(camera.IsReducedMotion());
+    TapOn("Settings/Panel/Close");
+    TapToStart();
+    const Characters::CharacterPlayer& player =
+        *m_Session->GetScene().FindObjectOfType<Characters::CharacterPlayer>();
+    EXPECT_FALSE(player.IsFire()); // the starting tap does not fire
+    const glm::vec2 field = Engine::Screen::Size() * glm::vec2(0.5f, 0.45f);
+    Tap(field);
+    EXPECT_TRUE(player.IsFire());
+    Run(10);
+    EXPECT_TRUE(player.IsFire());
+    Tap(field);
+    EXPECT_FALSE(player.IsFire());
 }
 
 // The back key closes the top-most panel; with none open during play it opens the pause panel,
