@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/GameManagerBase.h"
 #include "game/data/LevelData.h"
+#include "game/managers/LevelSpawner.h"
 
 namespace Lumo::Game::UI
 {
@@ -46,11 +47,14 @@ void LevelText::OnEnable()
             m_TextFormat = text->GetText();
     updateText();
     GameManagerBase::OnGameReset.Add(this, &LevelText::updateText);
+    // A level that cannot be built is skipped after the reset: the label follows the level built.
+    Managers::LevelSpawner::InitCompletedListeners.Add(this, &LevelText::updateText);
 }
 
 void LevelText::OnDisable()
 {
     GameManagerBase::OnGameReset.Remove(this, &LevelText::updateText);
+    Managers::LevelSpawner::InitCompletedListeners.Remove(this, &LevelText::updateText);
     Component::OnDisable();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A label that shows the current level: its format with "{0}" replaced by the level plus
 // m_AddLevel ("Level {0}" with 1 added shows "Level 8" on level 7). Without a format the label's
-// own text when first enabled is the format. Written when enabled and on every game reset.
+// own text when first enabled is the format. Written when enabled, on every game reset and after
+// every level build (a broken level is skipped after the reset).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

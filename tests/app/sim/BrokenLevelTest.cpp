@@ -4,6 +4,9 @@
 
 #include "app/sim/SimSession.h"
 #include "app/sim/TemporaryFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/ui/screens/LevelSkippedNotice.h"
@@ -91,6 +94,11 @@ TEST(BrokenLevelTest, APlayedGameReportsTheLevelAndPlaysTheNextOne)
         session->GetScene().FindObjectOfType<Game::UI::LevelSkippedNotice>();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsShown());
+    // The welcome screen names the level that was built instead.
+    const Engine::GameObject* const label =
+        session->GetScene().Find("ScreensCanvas/Screens/Welcome/Root/SafeArea/MapCard/Level");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Engine::Text>()->GetText(), "LEVEL 2");
     const std::int64_t frames = static_cast<std::int64_t>(notice->m_ShowSeconds / session->FrameTime());
     EXPECT_TRUE(session->RunFrames(frames - 20, problem)) << problem;
     EXPECT_TRUE(notice->IsShown());

@@ -264,6 +264,9 @@ TEST_P(ScreensLayoutTest, ScreensFitAndStayLegible)
     MenuManagerBase::Instance()->OpenMenuScreen("SettingsPanel");
     Run();
     check("Settings");
+    Part("LevelSkippedNotice/Card").SetActive(true);
+    Run();
+    check("LevelSkippedNotice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensLayoutTest,
