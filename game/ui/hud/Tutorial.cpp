@@ -1,6 +1,7 @@
 #include "game/ui/hud/Tutorial.h"
 
 #include "engine/assets/Reflector.h"
+#include "framework/core/StorageManagerBase.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelData.h"
 
@@ -12,6 +13,8 @@ void Tutorial::Reflect(Engine::Reflector& io_Reflector)
     MenuScreenBaseV2::Reflect(io_Reflector);
     io_Reflector.Field("m_Drag", m_Drag);
     io_Reflector.Field("m_Aim", m_Aim);
+    io_Reflector.Field("m_DragTap", m_DragTap);
+    io_Reflector.Field("m_AimTap", m_AimTap);
 }
 
 const Data::TutorialData& Tutorial::tutorialData()
@@ -32,10 +35,16 @@ void Tutorial::Open()
 {
     const Data::GameConfig* const config = Data::GameConfig::Instance();
     const Data::eInputType input = config != nullptr ? config->InputData.InputType() : Data::eInputType::Drag;
-    if (Engine::GameObject* const drag = m_Drag.Get())
-        drag->SetActive(input == Data::eInputType::Drag);
-    if (Engine::GameObject* const aim = m_Aim.Get())
-        aim->SetActive(input == Data::eInputType::Crosshair);
+    const bool tap = OrvaneSDKSlim::StorageManagerBase::IsFireToggleChosen();
+    const auto show = [](const Engine::Ref<Engine::GameObject>& i_Hint, const bool i_Shown)
+    {
+        if (Engine::GameObject* const hint = i_Hint.Get())
+            hint->SetActive(i_Shown);
+    };
+    show(m_Drag, input == Data::eInputType::Drag && !tap);
+    show(m_Aim, input == Data::eInputType::Crosshair && !tap);
+    show(m_DragTap, input == Data::eInputType::Drag && tap);
+    show(m_AimTap, input == Data::eInputType::Crosshair && tap);
     MenuScreenBaseV2::Open();
     stopHideRoutine();
     // A screen whose own object is hidden cannot time anything; its hint is not on screen either.

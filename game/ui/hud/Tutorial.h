@@ -1,8 +1,9 @@
 #pragma once
 // The tutorial hint: a menu screen that opens at the start of the first levels (up to
 // TutorialData.Level) with the hint of the active input type (m_Drag for drag aiming, m_Aim for the
-// crosshair) and closes itself, with its hide animations, after the configured time of game time.
-// The shown hint is chosen when it opens.
+// crosshair) and fire mode (the m_...Tap hints when fire by tapping is chosen) and closes itself,
+// with its hide animations, after the configured time of game time. The shown hint is chosen when
+// it opens.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -31,8 +32,10 @@ private:
     void stopHideRoutine();
     Engine::Routine hideTutorialRoutine(float i_Delay);
 
-    Engine::Ref<Engine::GameObject> m_Drag; // the drag-input hint
-    Engine::Ref<Engine::GameObject> m_Aim;  // the crosshair-input hint
+    Engine::Ref<Engine::GameObject> m_Drag;    // the drag-input hint
+    Engine::Ref<Engine::GameObject> m_Aim;     // the crosshair-input hint
+    Engine::Ref<Engine::GameObject> m_DragTap; // the drag-input hint when fire by tapping is chosen
+    Engine::Ref<Engine::GameObject> m_AimTap;  // the crosshair-input hint when fire by tapping is chosen
     Engine::RoutineHandle m_HideTutorialRoutine;
 };
 

@@ -147,9 +147,9 @@ TEST_F(ScreensSceneTest, SettingsSwitchesStoreAndApplyAtOnce)
     EXPECT_FALSE(isOn("Settings/Panel/ReducedMotion"));
 }
 
-// The accessibility switches reach the running game without a restart: after "Tap to fire" a tap
-// on the play field starts firing that lasts past the finger's lift and the next tap stops it;
-// "Reduce motion" switches the camera rig's calm blends on.
+// The accessibility switches reach the running game without a restart: after "Tap to fire" the
+// tutorial's hint says to tap, a tap on the play field starts firing that lasts past the finger's
+// lift and the next tap stops it; "Reduce motion" switches the camera rig's calm blends on.
 TEST_F(ScreensSceneTest, AccessibilitySwitchesTakeEffectInTheRunningGame)
 {
     Boot(540, 960);
@@ -163,7 +163,9 @@ TEST_F(ScreensSceneTest, AccessibilitySwitchesTakeEffectInTheRunningGame)
     TapToStart();
     const Characters::CharacterPlayer& player =
         *m_Session->GetScene().FindObjectOfType<Characters::CharacterPlayer>();
-    EXPECT_FALSE(player.IsFire()); // the starting tap does not fire
+    EXPECT_FALSE(player.IsFire());                           // the starting tap does not fire
+    EXPECT_TRUE(Shown("HUD/SafeArea/Tutorial/Root/AimTap")); // the hint says to tap
+    EXPECT_FALSE(Shown("HUD/SafeArea/Tutorial/Root/Aim"));
     const glm::vec2 field = Engine::Screen::Size() * glm::vec2(0.5f, 0.45f);
     Tap(field);
     EXPECT_TRUE(player.IsFire());
