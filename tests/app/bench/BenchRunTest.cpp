@@ -1,6 +1,6 @@
-#include "app/sim/BenchRun.h"
+#include "app/bench/BenchRun.h"
 
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/TemporaryFolder.h"
 #include "tests/RepositoryAssets.h"
 
 #include <filesystem>

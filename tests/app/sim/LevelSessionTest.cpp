@@ -1,5 +1,5 @@
+#include "app/cli/TemporaryFolder.h"
 #include "app/sim/SimLevelRun.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/ads/AdsManagerBase.h"
 #include "framework/core/StorageKeys.h"

@@ -1,7 +1,7 @@
 #include "app/sim/SimRun.h"
 
-#include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/TemporaryFolder.h"
+#include "app/harness/SimSession.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/GameTypes.h"

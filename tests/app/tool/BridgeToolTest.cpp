@@ -1,4 +1,4 @@
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/TemporaryFolder.h"
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/ToolRun.h"
 #include "tests/RepositoryAssets.h"

@@ -4,7 +4,7 @@
 // configuration written from a JSON text of the test's own, pointer helpers that inject into the
 // engine's input and run one frame, and a recorder of the surfaces' static events.
 
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/TemporaryFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
