@@ -2,13 +2,12 @@
 // The repository's assets as a tree of links in a temporary folder, where a test replaces a few
 // files with broken ones without copying the rest.
 
-#include "app/cli/TemporaryFolder.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace Lumo::App::Sim::Tests
@@ -17,10 +16,9 @@ namespace Lumo::App::Sim::Tests
 class LinkedAssets
 {
 public:
-    LinkedAssets() : m_Folder(TemporaryFolder::Create("lumo-linked-assets", m_Problem))
+    LinkedAssets()
     {
         namespace fs = std::filesystem;
-        EXPECT_TRUE(m_Folder) << m_Problem;
         fs::create_directories(Root());
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Testing::RepositoryAssets()))
         {
@@ -32,7 +30,7 @@ public:
         }
     }
 
-    std::filesystem::path Root() const { return m_Folder->Path() / "assets"; }
+    std::filesystem::path Root() const { return m_Folder.Path() / "assets"; }
 
     // Replaces the file (relative to the assets folder) with the text.
     void Write(const std::string& i_File, const std::string& i_Text) const
@@ -42,8 +40,7 @@ public:
     }
 
 private:
-    std::string m_Problem;
-    std::optional<TemporaryFolder> m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder{"lumo-linked-assets"};
 };
 
 } // namespace Lumo::App::Sim::Tests

@@ -1,10 +1,10 @@
 // A built-in level that cannot be built is never played as an empty street: a headless run ends
 // with the file and the JSON path, and a played game reports it and goes on with the next level.
 
-#include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimSession.h"
 #include "game/data/LevelData.h"
 #include "game/managers/LevelSpawner.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/app/LinkedAssets.h"
 
 #include <gmock/gmock.h>
@@ -41,10 +41,10 @@ TEST(BrokenLevelTest, AHeadlessRunEndsNamingTheBrokenFile)
         const LinkedAssets assets;
         assets.Write(test.File, test.Text);
         std::string problem;
-        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-broken-data", problem);
+        const Lumo::Testing::TemporaryFolder data("lumo-broken-data");
         SimSetup setup;
         setup.AssetsFolder = assets.Root();
-        setup.DataFolder = data->Path();
+        setup.DataFolder = data.Path();
         setup.Level = 1;
         std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
         ASSERT_NE(session, nullptr) << problem;
@@ -59,10 +59,10 @@ TEST(BrokenLevelTest, APlayedGameReportsTheLevelAndPlaysTheNextOne)
     const LinkedAssets assets;
     assets.Write("levels/world1/Level1.json", R"({"name": "Level1", "children": [)");
     std::string problem;
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-broken-data", problem);
+    const Lumo::Testing::TemporaryFolder data("lumo-broken-data");
     SimSetup setup;
     setup.AssetsFolder = assets.Root();
-    setup.DataFolder = data->Path();
+    setup.DataFolder = data.Path();
     setup.Level = 1;
     setup.BrokenLevelEndsRun = false;
     std::vector<std::string> reported;

@@ -1,4 +1,3 @@
-#include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,11 +8,11 @@
 #include "engine/ui/UiObject.h"
 #include "framework/ui/buttons/ExtendedButton.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <functional>
 #include <gmock/gmock.h>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Lumo::App::Sim::Tests
@@ -80,11 +79,10 @@ TEST(ScriptPressTest, PressesTapTheButtonLikeAFinger)
     {
         SCOPED_TRACE(c.Name);
         std::string problem;
-        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-press-data", problem);
-        ASSERT_TRUE(data) << problem;
+        const Lumo::Testing::TemporaryFolder data("lumo-press-data");
         SimSetup setup;
         setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
-        setup.DataFolder = data->Path();
+        setup.DataFolder = data.Path();
         SimAction press;
         press.Time = 0.1f;
         press.Action = SimActionKind::Press;
@@ -118,11 +116,10 @@ TEST(ScriptPressTest, PressesTapTheButtonLikeAFinger)
 TEST(ScriptPressTest, AClickOfAGameButtonIsTraced)
 {
     std::string problem;
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-press-data", problem);
-    ASSERT_TRUE(data) << problem;
+    const Lumo::Testing::TemporaryFolder data("lumo-press-data");
     SimSetup setup;
     setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
-    setup.DataFolder = data->Path();
+    setup.DataFolder = data.Path();
     SimAction press;
     press.Time = 0.1f;
     press.Action = SimActionKind::Press;

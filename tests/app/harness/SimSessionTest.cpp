@@ -1,6 +1,5 @@
 #include "app/harness/SimSession.h"
 
-#include "app/cli/TemporaryFolder.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Camera.h"
@@ -10,12 +9,12 @@
 #include "game/data/GameConfigDev.h"
 #include "game/data/LevelData.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Lumo::App::Sim::Tests
@@ -39,14 +38,13 @@ TEST(SimSessionTest, ChosenLevelShowsItsSchemeFromTheFirstFrame)
     {
         SCOPED_TRACE(testing::Message() << "stored " << c.StoredHighestLevel << ", chosen " << c.ChosenLevel);
         std::string problem;
-        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-session-data", problem);
-        ASSERT_TRUE(data) << problem;
+        const Lumo::Testing::TemporaryFolder data("lumo-session-data");
         if (c.StoredHighestLevel > 0)
-            Engine::PreferencesStore::OpenInFolder(data->Path())
+            Engine::PreferencesStore::OpenInFolder(data.Path())
                 .SetInt(OrvaneSDKSlim::StorageKeys::HighScoreLevel, c.StoredHighestLevel);
         SimSetup setup;
         setup.AssetsFolder = RepositoryAssets();
-        setup.DataFolder = data->Path();
+        setup.DataFolder = data.Path();
         setup.Level = c.ChosenLevel;
         std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
         ASSERT_NE(session, nullptr) << problem;

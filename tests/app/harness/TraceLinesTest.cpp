@@ -1,15 +1,14 @@
-#include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimSession.h"
 #include "app/harness/SimTrace.h"
 #include "app/sim/SimLevelRun.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/StorageKeys.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,14 +132,13 @@ TEST(TraceLinesTest, APlayedLevelTracesItsRules)
 TEST(TraceLinesTest, TheFirstWriteOfAStoredKeyShowsTheValueItReplaced)
 {
     std::string problem;
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-trace-store", problem);
-    ASSERT_TRUE(data) << problem;
-    Engine::PreferencesStore::OpenInFolder(data->Path())
+    const Lumo::Testing::TemporaryFolder data("lumo-trace-store");
+    Engine::PreferencesStore::OpenInFolder(data.Path())
         .SetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount, 4);
     std::vector<std::string> writes;
     SimSetup setup;
     setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
-    setup.DataFolder = data->Path();
+    setup.DataFolder = data.Path();
     setup.Trace = [&writes](const SimTraceLine& i_Line)
     {
         if (i_Line.Kind == SimTraceKind::Store && i_Line.Name == "GameLaunchCount")

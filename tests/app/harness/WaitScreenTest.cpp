@@ -1,9 +1,9 @@
-#include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimSession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "framework/ui/menus/MenuManagerBase.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,21 +38,15 @@ protected:
     // Boots the game with a script of a wait and an action after it, and adds the menus.
     void Boot(const float i_Timeout)
     {
-        std::string problem;
-        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-wait-data", problem);
-        std::optional<TemporaryFolder> menus = TemporaryFolder::Create("lumo-wait-menus", problem);
-        ASSERT_TRUE(data && menus) << problem;
-        m_Data.emplace(std::move(*data));
-        m_Menus.emplace(std::move(*menus));
-        std::filesystem::create_directories(m_Menus->Path() / "templates");
-        std::filesystem::create_directories(m_Menus->Path() / "project");
+        std::filesystem::create_directories(m_Menus.Path() / "templates");
+        std::filesystem::create_directories(m_Menus.Path() / "project");
         std::filesystem::copy_file(Lumo::Testing::RepositoryAssets() / "project/TagsAndLayers.json",
-                                   m_Menus->Path() / "project/TagsAndLayers.json");
-        std::ofstream(m_Menus->Path() / "templates/Menus.json", std::ios::binary) << k_Menus;
+                                   m_Menus.Path() / "project/TagsAndLayers.json");
+        std::ofstream(m_Menus.Path() / "templates/Menus.json", std::ios::binary) << k_Menus;
 
         SimSetup setup;
         setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
-        setup.DataFolder = m_Data->Path();
+        setup.DataFolder = m_Data.Path();
         SimAction wait;
         wait.Time = 0.1f;
         wait.Action = SimActionKind::WaitScreen;
@@ -63,10 +57,11 @@ protected:
         after.Action = SimActionKind::TapUp;
         setup.Script.Actions = {wait, after};
         setup.Trace = [this](const SimTraceLine& i_Line) { m_Trace.push_back(i_Line); };
+        std::string problem;
         m_Session = SimSession::Boot(std::move(setup), problem);
         ASSERT_NE(m_Session, nullptr) << problem;
 
-        Engine::AssetDatabase assets(m_Menus->Path());
+        Engine::AssetDatabase assets(m_Menus.Path());
         const std::shared_ptr<Engine::Template> loaded = assets.LoadTemplate("templates/Menus.json");
         ASSERT_NE(loaded, nullptr) << (assets.Problems().empty() ? "" : assets.Problems().front().ToString());
         ASSERT_NE(Engine::Instantiate(*loaded, m_Session->GetScene()), nullptr);
@@ -81,8 +76,8 @@ protected:
         return line != m_Trace.end() ? std::optional<double>(line->Time) : std::nullopt;
     }
 
-    std::optional<TemporaryFolder> m_Data;
-    std::optional<TemporaryFolder> m_Menus;
+    Lumo::Testing::TemporaryFolder m_Data{"lumo-wait-data"};
+    Lumo::Testing::TemporaryFolder m_Menus{"lumo-wait-menus"};
     std::unique_ptr<SimSession> m_Session;
     std::vector<SimTraceLine> m_Trace;
 };

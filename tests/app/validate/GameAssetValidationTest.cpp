@@ -2,9 +2,9 @@
 
 #include "app/validate/GameAssetValidation.h"
 
-#include "app/cli/TemporaryFolder.h"
 #include "game/GameTypes.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/app/LinkedAssets.h"
 
 #include <fstream>
@@ -88,11 +88,9 @@ TEST(GameAssetValidationTest, TheShippedAssetsPassAndAFolderWithoutAssetsDoesNot
     Game::RegisterGameTypes();
     EXPECT_THAT(ProblemTexts(ValidateGameAssets(Testing::RepositoryAssets())), testing::IsEmpty());
 
-    std::string problem;
-    const std::optional<TemporaryFolder> empty = TemporaryFolder::Create("lumo-no-assets", problem);
-    ASSERT_TRUE(empty) << problem;
-    std::ofstream(empty->Path() / "notes.txt") << "not an asset";
-    const Engine::AssetValidation validation = ValidateGameAssets(empty->Path());
+    const Lumo::Testing::TemporaryFolder empty("lumo-no-assets");
+    std::ofstream(empty.Path() / "notes.txt") << "not an asset";
+    const Engine::AssetValidation validation = ValidateGameAssets(empty.Path());
     EXPECT_THAT(ProblemTexts(validation), testing::ElementsAre(HasSubstr("the folder holds none")));
 }
 
