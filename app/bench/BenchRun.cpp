@@ -3,6 +3,7 @@
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
+#include "app/harness/WelcomeTap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
@@ -149,7 +150,8 @@ public:
             o_Problem = fmt::format("{} has no player character to play with.", o_Report.Level);
             return false;
         }
-        m_Manager->LevelStarted();
+        if (!StartLevelByWelcomeTap(m_Session, o_Problem))
+            return false;
         while (static_cast<std::int64_t>(m_Frames.FrameCount()) < m_Options.Frames)
         {
             if (!m_Manager->IsLevelOpen())
@@ -157,7 +159,8 @@ public:
                 if (!rebuild(o_Problem))
                     return false;
                 ++o_Report.Restarts;
-                m_Manager->LevelStarted();
+                if (!StartLevelByWelcomeTap(m_Session, o_Problem))
+                    return false;
             }
             m_Bot.Step(m_Session.GetScene());
             const double cpuStart = CpuMicroseconds(CLOCK_THREAD_CPUTIME_ID);

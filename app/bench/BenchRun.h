@@ -1,7 +1,8 @@
 #pragma once
-// `lumo bench`: boots the game headless on one level, lets a bot play it with the frame loop's
-// profile switched on, and measures the played frames only: when the level ends before enough
-// frames were played, the game manager rebuilds it and play goes on. Then it times a few more
+// `lumo bench`: boots the game headless on one level, starts it with the welcome screen's tap, lets
+// a bot play it with the frame loop's profile switched on, and measures the played frames only: when
+// the level ends before enough frames were played, the game manager rebuilds it, the welcome screen
+// is tapped again and play goes on. Then it times a few more
 // rebuilds (the game's own restart: tear the level down, build it again) and reads the peak
 // resident memory. Given a drawer, it also draws every played frame and times the drawing.
 

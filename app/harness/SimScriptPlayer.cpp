@@ -1,5 +1,6 @@
 #include "app/harness/SimScriptPlayer.h"
 
+#include "app/harness/PointerTap.h"
 #include "app/harness/SceneLookup.h"
 #include "app/harness/ScriptedShot.h"
 #include "app/harness/SimTracer.h"
@@ -165,12 +166,7 @@ std::optional<std::string> SimScriptPlayer::press(const SimAction& i_Action, Eng
     if (!button->IsInteractable())
         return fmt::format("{} names '{}', whose button is not interactable.", Describe(i_Action),
                            i_Action.Target);
-    // Overlay canvases are laid out in screen pixels, once the layout is current.
-    io_Canvases.Refresh();
-    const std::array<glm::vec3, 4> corners = rect->WorldCorners();
-    const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
-    Engine::Input().InjectPointerDown(centre);
-    Engine::Input().InjectPointerUp(centre);
+    TapMiddleOf(*rect, io_Canvases);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
+#include "app/harness/WelcomeTap.h"
 #include "app/sim/LevelTally.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -109,15 +110,17 @@ const char* resultOf(const GameManager::eExtraGameState i_State)
     }
 }
 
-// Starts the loaded level and lets the bot play it until it ends or its limit is reached.
+// Starts the loaded level with the welcome screen's tap and lets the bot play it until it ends or its limit
+// is reached.
 bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSetup& i_Setup,
                      SimLevelResult& o_Result, std::string& o_Problem)
 {
     GameManager& manager = *GameManager::Instance();
     o_Result.Level = LevelData::Level();
     const LevelTally tally(o_Result);
+    if (!StartLevelByWelcomeTap(io_Session, o_Problem))
+        return false;
     const auto start = std::chrono::steady_clock::now();
-    manager.LevelStarted();
     const double startTime = Engine::Time::GameTime();
     const auto withinLimit = [&i_Setup, startTime](const std::int64_t i_Frames)
     {

@@ -1,5 +1,7 @@
 #include "app/bench/BenchRun.h"
 
+#include "engine/core/GameObject.h"
+#include "framework/ui/buttons/ExtendedButton.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 
@@ -64,12 +66,22 @@ TEST_F(BenchRunTest, MeasuresExactlyThePlayedFramesAcrossRestartsAndTimesTheRebu
     m_Options.LevelFile = WriteLevel("Duel.json", DuelLevel);
     m_Options.Frames = 240;
     m_Options.Rebuilds = 6;
+    int taps = 0;
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.Add(&taps,
+                                                      [&taps](const OrvaneSDKSlim::ExtendedButton& i_Button)
+                                                      {
+                                                          if (i_Button.GetGameObject().Name() == "TapToStart")
+                                                              ++taps;
+                                                      });
     const BenchRunResult result = RunBench(m_Options);
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.RemoveAll(&taps);
     ASSERT_TRUE(result.Succeeded) << result.Problem;
     const BenchReport& report = result.Report;
     EXPECT_EQ(report.Level, m_Options.LevelFile->string());
     EXPECT_EQ(report.Frames, 240);
     EXPECT_GE(report.Restarts, 1) << "the bot should win the duel well within 240 frames";
+    // The level and every restart during play were started with the welcome screen's tap.
+    EXPECT_EQ(taps, report.Restarts + 1);
     EXPECT_GT(report.PhysicsSteps, 0u);
 
     // Every phase of a frame is part of it, so no phase can have a longer worst frame.

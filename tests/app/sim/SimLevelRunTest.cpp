@@ -1,11 +1,16 @@
 #include "app/sim/SimLevelRun.h"
 
 #include "app/sim/SimRun.h"
+#include "framework/ui/buttons/ExtendedButton.h"
+#include "tests/app/LinkedAssets.h"
 #include "tests/game/managers/GameFlowFixture.h"
 
+#include <filesystem>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -87,6 +92,42 @@ TEST(SimLevelRunTest, TheSameSeedAndBotGiveTheSameLines)
     const std::vector<std::string> first = lines();
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(lines(), first);
+}
+
+// Bots start every level as a person does, with a tap on the welcome screen: one click of its
+// TapToStart per level. A welcome screen whose button is switched off fails the run in one sentence
+// instead of being stepped around.
+TEST(SimLevelRunTest, EveryLevelStartsWithTheWelcomeScreensTap)
+{
+    int taps = 0;
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.Add(&taps,
+                                                      [&taps](const OrvaneSDKSlim::ExtendedButton& i_Button)
+                                                      {
+                                                          if (i_Button.GetGameObject().Name() == "TapToStart")
+                                                              ++taps;
+                                                      });
+    const SimLevelRunResult run = RunLevels(Levels("idle"));
+    OrvaneSDKSlim::ExtendedButton::ClickListeners.RemoveAll(&taps);
+    ASSERT_TRUE(run.Succeeded) << run.Problem;
+    EXPECT_EQ(run.Levels.size(), 3u);
+    EXPECT_EQ(taps, 3);
+
+    const Tests::LinkedAssets assets;
+    std::ostringstream welcome;
+    welcome << std::ifstream(Game::Managers::Tests::RepositoryAssets() / "templates/ui/Welcome.json").rdbuf();
+    const std::string button = R"("name": "TapToStart", "id": "tapToStart",)";
+    std::string locked = welcome.str();
+    ASSERT_NE(locked.find(button), std::string::npos);
+    locked.replace(locked.find(button), button.size(),
+                   R"("name": "TapToStart", "id": "tapToStart", "active": false,)");
+    assets.Write("templates/ui/Welcome.json", locked);
+    SimLevelRunSetup setup = Levels("aim");
+    setup.AssetsFolder = assets.Root();
+    const SimLevelRunResult refused = RunLevels(setup);
+    EXPECT_FALSE(refused.Succeeded);
+    EXPECT_THAT(refused.Problem,
+                ::testing::HasSubstr("the welcome screen's TapToStart did not start level 1"));
+    EXPECT_TRUE(refused.Levels.empty());
 }
 
 TEST(SimLevelRunTest, TheCommandLineTakesALevelRangeAndAKnownBot)
