@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/GameState.h"
 #include "framework/ui/buttons/ExtendedButton.h"
+#include "framework/ui/menus/MenuManagerBase.h"
 #include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/screens/Screen_Welcome.h"
@@ -30,8 +31,14 @@ bool isPlaying()
     return manager != nullptr && manager->GameState() == OrvaneSDKSlim::GameManagerV1::eGameState::Playing;
 }
 
+// The button once its screen has finished opening (it is set up then), shown and interactable.
 const Engine::RectTransform* tappable(const Game::UI::Screen_Welcome& i_Welcome)
 {
+    using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
+    const MenuManagerBase* const menus =
+        MenuManagerBase::IsInstanceNull() ? nullptr : MenuManagerBase::Instance();
+    if (menus == nullptr || !menus->IsScreenOpened("Screen_Welcome"))
+        return nullptr;
     const OrvaneSDKSlim::ExtendedButton* const button = i_Welcome.TapToStart.Get();
     if (button == nullptr || !button->GetGameObject().ActiveInHierarchy() || !button->IsEnabled() ||
         !button->IsInteractable())
