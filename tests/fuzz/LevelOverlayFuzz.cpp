@@ -2,7 +2,7 @@
 // through the overlay of the repository's assets as the game loads it, then checked for being
 // playable. Whatever the text, nothing may crash, leak or trip the sanitizers.
 
-#include "app/sim/LevelFileOverlay.h"
+#include "app/harness/LevelFileOverlay.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/GameTypes.h"
