@@ -1,8 +1,8 @@
 // `lumo bench`: what a played frame of one level costs, phase by phase, with the peak memory and
-// the cost of a level rebuild. The run itself lives in app/sim, where tests drive it too.
+// the cost of a level rebuild. The run itself lives in app/bench, where tests drive it too.
 
 #include "app/Command.h"
-#include "app/sim/RenderedBench.h"
+#include "app/bench/RenderedBench.h"
 
 #include <cstdio>
 #include <fmt/format.h>

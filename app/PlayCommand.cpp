@@ -1,7 +1,7 @@
-// `lumo play`: the game in a window. The run lives in app/sim (PlayRun).
+// `lumo play`: the game in a window. The run lives in app/play (PlayRun).
 
 #include "app/Command.h"
-#include "app/sim/PlayRun.h"
+#include "app/play/PlayRun.h"
 
 #include <cstdio>
 #include <fmt/format.h>

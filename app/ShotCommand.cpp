@@ -1,8 +1,8 @@
-// `lumo shot`: one frame of the game drawn off-screen into a PNG file. The run lives in app/sim
+// `lumo shot`: one frame of the game drawn off-screen into a PNG file. The run lives in app/shot
 // (ShotRun).
 
 #include "app/Command.h"
-#include "app/sim/ShotRun.h"
+#include "app/shot/ShotRun.h"
 
 #include <cstdio>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 // between them, and lists each problem with its file, JSON path and what was expected.
 
 #include "app/Command.h"
-#include "app/sim/GameAssetValidation.h"
+#include "app/validate/GameAssetValidation.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "app/sim/SimLevelRun.h"
 
+#include "app/cli/TemporaryFolder.h"
+#include "app/harness/SimBot.h"
+#include "app/harness/SimSession.h"
 #include "app/sim/LevelTally.h"
-#include "app/sim/SimBot.h"
-#include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"

@@ -7,7 +7,7 @@
 // store, the same seed). A level starts the way the start screen starts it; from then on only the
 // bot's pointer input plays.
 
-#include "app/sim/SimTracer.h"
+#include "app/harness/SimTracer.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "app/sim/SimRun.h"
 
-#include "app/sim/CommandLine.h"
-#include "app/sim/SimBot.h"
-#include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/TemporaryFolder.h"
+#include "app/harness/SimBot.h"
+#include "app/harness/SimSession.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 // persistent scene, play the script, run the frames) and the summary it ends with. Trace lines go
 // to the sink as they happen.
 
-#include "app/sim/SimTracer.h"
+#include "app/harness/SimTracer.h"
 
 #include <cstdint>
 #include <filesystem>

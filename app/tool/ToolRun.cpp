@@ -1,6 +1,6 @@
 #include "app/tool/ToolRun.h"
 
-#include "app/sim/CommandLine.h"
+#include "app/cli/CommandLine.h"
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/TemplateFile.h"
 

@@ -9,45 +9,8 @@
 namespace Lumo::Engine
 {
 
-void Text::SetText(std::string i_Text)
-{
-    if (i_Text == m_Text)
-        return;
-    m_Text = std::move(i_Text);
-    SetGeometryDirty();
-}
-
-void Text::SetFontName(std::string i_Name)
-{
-    if (i_Name == m_FontName)
-        return;
-    m_FontName = std::move(i_Name);
-    SetGeometryDirty();
-}
-
-void Text::SetFont(std::shared_ptr<Font> i_Font)
-{
-    m_FontName = i_Font ? i_Font->Name() : std::string();
-    m_Font.Set(std::move(i_Font));
-    SetGeometryDirty();
-}
-
-Font* Text::GetFont() const
-{
-    return m_Font.Get(m_FontName);
-}
-
-void Text::SetFontSize(int i_Size)
-{
-    m_FontSize = std::max(i_Size, 1);
-    SetGeometryDirty();
-}
-
-void Text::SetAlignment(Alignment i_Alignment)
-{
-    m_Alignment = i_Alignment;
-    SetGeometryDirty();
-}
+// Any size from 1 up: past LargestPixelSize the atlas's glyphs are scaled up.
+Text::Text() : TextContent(32, Alignment::UpperLeft, std::numeric_limits<int>::max()) {}
 
 void Text::SetHorizontalOverflow(HorizontalOverflow i_Overflow)
 {
@@ -58,12 +21,6 @@ void Text::SetHorizontalOverflow(HorizontalOverflow i_Overflow)
 void Text::SetVerticalOverflow(VerticalOverflow i_Overflow)
 {
     m_VerticalOverflow = i_Overflow;
-    SetGeometryDirty();
-}
-
-void Text::SetLineSpacing(float i_Spacing)
-{
-    m_LineSpacing = i_Spacing;
     SetGeometryDirty();
 }
 

@@ -14,55 +14,11 @@
 namespace Lumo::Engine
 {
 
-void WorldText::SetText(std::string i_Text)
-{
-    if (i_Text == m_Text)
-        return;
-    m_Text = std::move(i_Text);
-    SetDirty();
-}
-
-void WorldText::SetFontName(std::string i_Name)
-{
-    if (i_Name == m_FontName)
-        return;
-    m_FontName = std::move(i_Name);
-    SetDirty();
-}
-
-void WorldText::SetFont(std::shared_ptr<Font> i_Font)
-{
-    m_FontName = i_Font ? i_Font->Name() : std::string();
-    m_Font.Set(std::move(i_Font));
-    SetDirty();
-}
-
-Font* WorldText::GetFont() const
-{
-    return m_Font.Get(m_FontName);
-}
-
-void WorldText::SetFontSize(int i_Pixels)
-{
-    m_FontSize = std::clamp(i_Pixels, 1, Text::LargestPixelSize);
-    SetDirty();
-}
+WorldText::WorldText() : TextContent(64, Alignment::MiddleCenter, Text::LargestPixelSize) {}
 
 void WorldText::SetUnitsPerPixel(float i_Units)
 {
     m_UnitsPerPixel = std::max(i_Units, 0.0f);
-}
-
-void WorldText::SetAlignment(Alignment i_Alignment)
-{
-    m_Alignment = i_Alignment;
-    SetDirty();
-}
-
-void WorldText::SetLineSpacing(float i_Spacing)
-{
-    m_LineSpacing = i_Spacing;
-    SetDirty();
 }
 
 std::size_t WorldText::GlyphCount() const
@@ -180,7 +136,7 @@ void WorldText::Reflect(Reflector& io_Reflector)
     else if (!(m_UnitsPerPixel >= 0.0f))
         io_Reflector.Fail("expected m_UnitsPerPixel of 0 or more");
     m_FontSize = std::clamp(m_FontSize, 1, Text::LargestPixelSize);
-    SetDirty();
+    TextChanged();
 }
 
 } // namespace Lumo::Engine

@@ -12,44 +12,26 @@
 #include "engine/math/Color.h"
 #include "engine/render/EffectSource.h"
 #include "engine/tween/ColorTarget.h"
-#include "engine/ui/Alignment.h"
-#include "engine/ui/FontCache.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TextContent.h"
 #include "engine/ui/TextLayout.h"
 
 #include <glm/vec2.hpp>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace Lumo::Engine
 {
 
-class Font;
 class Reflector;
 
-class WorldText final : public Component, public EffectSource, public ColorTarget
+class WorldText final : public Component, public EffectSource, public ColorTarget, public TextContent
 {
 public:
-    const std::string& GetText() const { return m_Text; }
-    void SetText(std::string i_Text);
-    const std::string& FontName() const { return m_FontName; }
-    // Loads through Fonts() on first need; a missing font draws nothing (reported once by the library).
-    void SetFontName(std::string i_Name);
-    // A font made elsewhere (tools, tests); the name follows it.
-    void SetFont(std::shared_ptr<Font> i_Font);
-    Font* GetFont() const;
+    WorldText();
 
-    // The atlas's pixel size, within [1, Text::LargestPixelSize].
-    int FontSize() const { return m_FontSize; }
-    void SetFontSize(int i_Pixels);
+    // FontSize() is the atlas's pixel size, within [1, Text::LargestPixelSize].
     float UnitsPerPixel() const { return m_UnitsPerPixel; }
     // At least 0.
     void SetUnitsPerPixel(float i_Units);
-    Alignment GetAlignment() const { return m_Alignment; }
-    void SetAlignment(Alignment i_Alignment);
-    float LineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float i_Spacing);
     bool IsBillboard() const { return m_Billboard; }
     void SetBillboard(bool i_Billboard) { m_Billboard = i_Billboard; }
 
@@ -80,20 +62,14 @@ private:
         glm::vec2 AtlasMax{0.0f};
     };
 
-    void SetDirty() { m_Dirty = true; }
+    void TextChanged() override { m_Dirty = true; }
     void Rebuild() const;
     int PixelSize() const;
 
-    std::string m_Text;
-    std::string m_FontName{FontLibrary::DefaultFontName};
-    int m_FontSize = 64;
     float m_UnitsPerPixel = 0.01f;
-    Alignment m_Alignment = Alignment::MiddleCenter;
-    float m_LineSpacing = 1.0f;
     bool m_Billboard = true;
     Color m_Color = Color::White();
 
-    FontCache m_Font;
     mutable bool m_Dirty = true;
     mutable TextLayout m_Layouter;
     mutable TextLayoutResult m_Layout;

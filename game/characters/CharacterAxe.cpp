@@ -80,13 +80,6 @@ void CharacterAxe::initNewAttackAnimationData()
     m_CurrentAttackAnimation = *candidates[static_cast<std::size_t>(pick)];
 }
 
-void CharacterAxe::ActivateAI(CharacterBase* const i_Character)
-{
-    CharacterEnemyBase::ActivateAI(i_Character);
-    if (m_Enemy && m_State == eState::WaitAI)
-        startRun();
-}
-
 void CharacterAxe::startRun()
 {
     if (!m_Enemy)
@@ -104,12 +97,7 @@ void CharacterAxe::startRun()
             return;
         }
     }
-    m_State = eState::Run;
-    if (Engine::Animator* const animator = m_Animator())
-    {
-        animator->SetBool(Name(Parameters::Run), true);
-        animator->SetFloat(Name(Parameters::RunVelocity), m_RunAnimationData.Blend(Velocity()));
-    }
+    beginRunning();
 }
 
 void CharacterAxe::startAttack()
@@ -127,13 +115,6 @@ void CharacterAxe::startAttack()
         animator->SetInteger(Name(Parameters::AttackIndex), m_CurrentAttackAnimation->Index);
         animator->SetTrigger(Name(Parameters::Attack));
     }
-}
-
-void CharacterAxe::goIdle()
-{
-    m_State = eState::Idle;
-    if (Engine::Animator* const animator = m_Animator())
-        animator->SetBool(Name(Parameters::Run), false);
 }
 
 void CharacterAxe::Update()
@@ -202,26 +183,6 @@ void CharacterAxe::setShieldParameter()
         animator->SetBool(Name(Parameters::Shield), m_IsShield);
 }
 
-void CharacterAxe::resetToWait()
-{
-    if (m_State == eState::WaitAI)
-        return;
-    goIdle();
-    m_State = eState::WaitAI;
-}
-
-void CharacterAxe::levelFailedCallback()
-{
-    CharacterEnemyBase::levelFailedCallback();
-    resetToWait();
-}
-
-void CharacterAxe::levelContinueCallback()
-{
-    CharacterEnemyBase::levelContinueCallback();
-    resetToWait();
-}
-
 void CharacterAxe::UpdateSkin(const std::string& i_SkinName)
 {
     if (Objects::Axe* const axe = m_Axe.Get())
@@ -259,7 +220,6 @@ void CharacterAxe::Reflect(Engine::Reflector& io_Reflector)
     CharacterEnemyBase::Reflect(io_Reflector);
     io_Reflector.Field("m_Axe", m_Axe);
     io_Reflector.Field("m_AttackAnimationDatas", m_AttackAnimationDatas);
-    io_Reflector.Field("m_RunAnimationData", m_RunAnimationData);
     io_Reflector.Field("m_AttackOffset", m_AttackOffset);
     io_Reflector.Field("m_Shield", m_Shield);
     io_Reflector.Field("m_Velocity", m_Velocity);

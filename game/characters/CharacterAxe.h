@@ -44,7 +44,6 @@ public:
     eEnemyType EnemyType() const override { return m_IsShield ? eEnemyType::BatShield : eEnemyType::Bat; }
     // The run speed; a negative one is drawn once from the configured range and kept.
     float Velocity() const override;
-    void ActivateAI(CharacterBase* i_Character) override;
     // A shield still held takes a character's 1-damage hit instead of the enemy.
     void Damage(glm::vec3 i_HitPosition, glm::vec3 i_Direction, const DamageData& i_DamagerData,
                 int i_Damage) override;
@@ -52,7 +51,6 @@ public:
     // The axe and the shield move out of the old skin first.
     void UpdateSkin(const std::string& i_SkinName) override;
 
-    eState State() const { return m_State; }
     bool IsShield() const { return m_IsShield; }
     const std::optional<AttackAnimationData>& CurrentAttackAnimation() const
     {
@@ -67,27 +65,21 @@ protected:
     // The axe (and a shield still held) drop first, then the common death.
     void killed(glm::vec3 i_HitPosition, glm::vec3 i_Direction, const DamageData& i_DamagerData) override;
     void skinUpdatedFinish() override;
-    void levelFailedCallback() override;
-    void levelContinueCallback() override;
 
     // Picks a swing at random, preferring working ones other than the current one.
     void initNewAttackAnimationData();
 
     Engine::Ref<Objects::Axe> m_Axe;
     std::vector<AttackAnimationData> m_AttackAnimationDatas;
-    RunAnimationData m_RunAnimationData;
     float m_AttackOffset = -0.3f; // added to the swing's distance while closing in
     Engine::Ref<Objects::Shield> m_Shield;
     mutable float m_Velocity = -1.0f;
     bool m_IsShield = false;
     std::optional<AttackAnimationData> m_CurrentAttackAnimation;
-    eState m_State = eState::WaitAI;
 
 private:
-    void startRun();
+    void startRun() override;
     void startAttack();
-    void goIdle();
-    void resetToWait();
     void setShieldParameter();
 };
 

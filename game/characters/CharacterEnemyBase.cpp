@@ -1,5 +1,6 @@
 #include "game/characters/CharacterEnemyBase.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Reflector.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "game/characters/CharacterConfig.h"
 #include "game/characters/EnemyConfig.h"
 #include "game/characters/SkinBase.h"
+#include "game/characters/animators/GameConstants.h"
 #include "game/data/CharactersData.h"
 
 #include <glm/geometric.hpp>
@@ -29,6 +31,36 @@ CharacterBase* MainPlayer(const Engine::Scene& i_Scene)
 void CharacterEnemyBase::ActivateAI(CharacterBase* const i_Character)
 {
     m_Enemy = i_Character != nullptr ? i_Character : MainPlayer(GetScene());
+    if (m_Enemy && m_State == eState::WaitAI)
+        startRun();
+}
+
+void CharacterEnemyBase::beginRunning()
+{
+    using Parameters = OrvaneSDKSlim::GameConstants::eAnimatorEnemyParameters;
+    m_State = eState::Run;
+    if (Engine::Animator* const animator = m_Animator())
+    {
+        animator->SetBool(OrvaneSDKSlim::GameConstants::Name(Parameters::Run), true);
+        animator->SetFloat(OrvaneSDKSlim::GameConstants::Name(Parameters::RunVelocity),
+                           m_RunAnimationData.Blend(Velocity()));
+    }
+}
+
+void CharacterEnemyBase::goIdle()
+{
+    using Parameters = OrvaneSDKSlim::GameConstants::eAnimatorEnemyParameters;
+    m_State = eState::Idle;
+    if (Engine::Animator* const animator = m_Animator())
+        animator->SetBool(OrvaneSDKSlim::GameConstants::Name(Parameters::Run), false);
+}
+
+void CharacterEnemyBase::resetToWait()
+{
+    if (m_State == eState::WaitAI)
+        return;
+    goIdle();
+    m_State = eState::WaitAI;
 }
 
 void CharacterEnemyBase::Start()
@@ -108,18 +140,21 @@ void CharacterEnemyBase::levelFailedCallback()
 {
     CharacterBase::levelFailedCallback();
     m_Enemy.Reset();
+    resetToWait();
 }
 
 void CharacterEnemyBase::levelContinueCallback()
 {
     CharacterBase::levelContinueCallback();
     GetTransform().SetPositionAndRotation(m_SpawnPosition, m_SpawnRotation);
+    resetToWait();
 }
 
 void CharacterEnemyBase::Reflect(Engine::Reflector& io_Reflector)
 {
     CharacterBase::Reflect(io_Reflector);
     io_Reflector.Field("m_LerpRotation", m_LerpRotation);
+    io_Reflector.Field("m_RunAnimationData", m_RunAnimationData);
 }
 
 } // namespace Lumo::Game::Characters

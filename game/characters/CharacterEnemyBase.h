@@ -26,7 +26,8 @@ public:
 
     eTypeCharacter TypeCharacter() const override { return eTypeCharacter::Enemy; }
     virtual eEnemyType EnemyType() const { return eEnemyType::Bat; }
-    // Wakes the enemy against the character; without one, against the main player in the scene.
+    // Wakes the enemy against the character (without one, against the main player in the scene);
+    // a waiting enemy then starts its approach.
     virtual void ActivateAI(CharacterBase* i_Character);
 
     // Where an enemy stands in its approach: waiting for its volume, standing, closing in, attacking.
@@ -50,6 +51,7 @@ public:
         void Reflect(Engine::Reflector& io_Reflector);
     };
 
+    eState State() const { return m_State; }
     // The character it attacks; null while it waits.
     CharacterBase* Enemy() const { return m_Enemy.Get(); }
     // Paints the skin in the configured colour of the enemy's kind.
@@ -68,13 +70,28 @@ protected:
     float distanceToTargetSqr() const;
     // A skin may burst into pieces first: by chance, or always after a barrel blast when so set.
     void killed(glm::vec3 i_HitPosition, glm::vec3 i_Direction, const DamageData& i_DamagerData) override;
+    // Both go back to waiting for the activation volume.
     void levelFailedCallback() override;
     void levelContinueCallback() override;
+
+    // The approach of an enemy that walks: woken, it starts to run (or attacks at once when near
+    // enough); it stands when it has done or lost its target. The plain enemy has no approach.
+    virtual void startRun() {}
+    // Stands: the idle state with the run animation off.
+    virtual void goIdle();
+    // The run state, with the animator's run on and its walk-to-run blend set for the speed.
+    void beginRunning();
 
     float m_LerpRotation = 0.0f; // turn rate toward the target, an interpolation factor per second
     Engine::Ref<CharacterBase> m_Enemy;
     glm::vec3 m_SpawnPosition{0.0f};
     glm::quat m_SpawnRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    RunAnimationData m_RunAnimationData;
+    eState m_State = eState::WaitAI;
+
+private:
+    // Back to waiting for the activation volume, from any state but waiting.
+    void resetToWait();
 };
 LUMO_ENUM_NAMES(CharacterEnemyBase::eEnemyType, Bat, BatShield, Shooting)
 

@@ -62,13 +62,6 @@ void CharacterGun::AIData::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_FireRate", m_FireRate);
 }
 
-void CharacterGun::ActivateAI(CharacterBase* const i_Character)
-{
-    CharacterEnemyBase::ActivateAI(i_Character);
-    if (m_Enemy && m_State == eState::WaitAI)
-        startRun();
-}
-
 void CharacterGun::startRun()
 {
     if (!m_Enemy)
@@ -81,12 +74,7 @@ void CharacterGun::startRun()
         startAttack();
         return;
     }
-    m_State = eState::Run;
-    if (Engine::Animator* const animator = m_Animator())
-    {
-        animator->SetBool(Name(Parameters::Run), true);
-        animator->SetFloat(Name(Parameters::RunVelocity), m_RunAnimationData.Blend(Velocity()));
-    }
+    beginRunning();
 }
 
 void CharacterGun::startAttack()
@@ -108,12 +96,9 @@ void CharacterGun::startAttack()
 
 void CharacterGun::goIdle()
 {
-    m_State = eState::Idle;
+    CharacterEnemyBase::goIdle();
     if (Engine::Animator* const animator = m_Animator())
-    {
-        animator->SetBool(Name(Parameters::Run), false);
         animator->SetBool(Name(Parameters::Aim), false);
-    }
 }
 
 void CharacterGun::Update()
@@ -154,24 +139,9 @@ void CharacterGun::shoot()
         bullet->SetAutoAim(target, offset);
 }
 
-void CharacterGun::resetToWait()
-{
-    if (m_State == eState::WaitAI)
-        return;
-    goIdle();
-    m_State = eState::WaitAI;
-}
-
-void CharacterGun::levelFailedCallback()
-{
-    CharacterEnemyBase::levelFailedCallback();
-    resetToWait();
-}
-
 void CharacterGun::levelContinueCallback()
 {
     CharacterEnemyBase::levelContinueCallback();
-    resetToWait();
     m_BulletCreate = 0;
 }
 
@@ -207,7 +177,6 @@ void CharacterGun::Reflect(Engine::Reflector& io_Reflector)
 {
     CharacterEnemyBase::Reflect(io_Reflector);
     io_Reflector.Field("m_Wapon", m_Wapon);
-    io_Reflector.Field("m_RunAnimationData", m_RunAnimationData);
     io_Reflector.Field("m_AIData", m_AIData);
 }
 

@@ -52,11 +52,9 @@ public:
     };
 
     eEnemyType EnemyType() const override { return eEnemyType::Shooting; }
-    void ActivateAI(CharacterBase* i_Character) override;
     // The pistol moves out of the old skin first.
     void UpdateSkin(const std::string& i_SkinName) override;
 
-    eState State() const { return m_State; }
     // Bullets fired since the level (or the last continue) began.
     int BulletCreate() const { return m_BulletCreate; }
     Objects::WeaponBase* Wapon() const { return m_Wapon.Get(); }
@@ -68,22 +66,18 @@ protected:
     // The pistol drops first, then the common death.
     void killed(glm::vec3 i_HitPosition, glm::vec3 i_Direction, const DamageData& i_DamagerData) override;
     void skinUpdatedFinish() override;
-    void levelFailedCallback() override;
     void levelContinueCallback() override;
 
     Engine::Ref<Objects::WeaponBase> m_Wapon;
-    RunAnimationData m_RunAnimationData;
     AIData m_AIData;
-    eState m_State = eState::WaitAI;
     std::int32_t m_BulletCreate = 0;
 
 private:
-    void startRun();
+    void startRun() override;
     void startAttack();
-    void goIdle();
+    // Also lowers the pistol.
+    void goIdle() override;
     void shoot();
-    // Back to waiting for the activation volume, from any state but waiting.
-    void resetToWait();
 };
 
 } // namespace Lumo::Game::Characters

@@ -2,7 +2,7 @@
 // through the overlay of the repository's assets as the game loads it, then checked for being
 // playable. Whatever the text, nothing may crash, leak or trip the sanitizers.
 
-#include "app/sim/LevelFileOverlay.h"
+#include "app/harness/LevelFileOverlay.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/GameTypes.h"
@@ -10,6 +10,7 @@
 #include "tests/RepositoryAssets.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Game::RegisterGameTypes();
     std::string pattern = (std::filesystem::temp_directory_path() / "lumo-fuzz-level-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
+    {
+        std::fprintf(stderr, "fuzz_level_overlay: cannot create a folder from %s\n", pattern.c_str());
         std::abort();
+    }
     Overlay& overlay = TheOverlay();
     overlay.LevelFile = std::filesystem::path(pattern) / "Input.json";
     std::ofstream(overlay.LevelFile) << "{}";
@@ -55,7 +59,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::optional<App::Sim::LevelFileOverlay> created =
         App::Sim::LevelFileOverlay::Create(Testing::RepositoryAssets(), overlay.LevelFile, problem);
     if (!created)
+    {
+        std::fprintf(stderr, "fuzz_level_overlay: %s\n", problem.c_str());
         std::abort();
+    }
     overlay.Folder = std::make_unique<App::Sim::LevelFileOverlay>(std::move(*created));
     std::atexit(EndOverlay);
     return 0;

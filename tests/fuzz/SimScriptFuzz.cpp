@@ -1,7 +1,7 @@
 // Fuzz target of the sim script reader: each input is a script file's text. Whatever the text,
 // nothing may crash, leak or trip the sanitizers; problems are the expected answer.
 
-#include "app/sim/SimScript.h"
+#include "app/harness/SimScript.h"
 #include "engine/core/Log.h"
 
 #include <cstdint>

@@ -1,10 +1,15 @@
 #include "engine/render/gl/PngFile.h"
 
+#include "engine/core/FileReading.h"
+
 #include <fmt/format.h>
+#include <limits>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+// A few bytes of PNG may declare a picture of gigabytes; none of ours comes near this side.
+#define STBI_MAX_DIMENSIONS 8192
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
@@ -29,16 +34,29 @@ namespace Lumo::Engine
 
 std::optional<RgbaImage> PngFile::Read(const std::filesystem::path& i_File, std::string& o_Problem)
 {
+    std::error_code error;
+    if (!std::filesystem::exists(i_File, error))
+    {
+        o_Problem = "no such file";
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = ReadFileLimited(i_File, o_Problem);
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    {
+        o_Problem = "the file is too large";
+        return std::nullopt;
+    }
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* const pixels = stbi_load(i_File.c_str(), &width, &height, &channels, 4);
+    stbi_uc* const pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                              static_cast<int>(bytes->size()), &width, &height, &channels, 4);
     if (pixels == nullptr)
     {
-        std::error_code error;
-        o_Problem = std::filesystem::exists(i_File, error)
-                        ? fmt::format("not a readable PNG ({})", stbi_failure_reason())
-                        : std::string("no such file");
+        o_Problem = fmt::format("not a readable PNG ({})", stbi_failure_reason());
         return std::nullopt;
     }
     RgbaImage image;

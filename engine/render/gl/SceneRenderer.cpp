@@ -176,6 +176,21 @@ private:
 
     void Gather(const Scene& i_Scene);
     void RenderCamera(const Camera& i_Camera, glm::ivec2 i_FramebufferSize, GLuint i_Target);
+    // One camera's passes, in order: the pieces it sees (culled, fog variant chosen, grounds
+    // offered to the shadow pass), its viewport cleared, the lighting its lit draws share, the
+    // pieces ordered, opaque, ground shadows, glass, then effects.
+    void CollectPieces(const Camera& i_Camera, const ViewFrustum& i_Frustum, glm::vec3 i_Eye,
+                       glm::vec3 i_Forward);
+    void ClearCameraTarget(const Camera& i_Camera, const PixelRect& i_Pixels, GLuint i_Target);
+    GlFogParameters CameraFog(Color i_Background, glm::vec3 i_Eye, glm::vec3 i_Forward) const;
+    bool IsLit() const;
+    glm::vec3 LightDirection() const;
+    void SetCameraLighting(const glm::mat4& i_ViewProjection, const GlFogParameters& i_Fog);
+    void OrderPieces();
+    void DrawOpaquePieces();
+    void DrawTransparentPieces();
+    void DrawCameraEffects(const Camera& i_Camera, const glm::mat4& i_ViewProjection,
+                           const GlFogParameters& i_Fog);
     // Over the opaque pieces drawn: the shadows of the casters on the camera's ground pieces.
     void DrawGroundShadows(const Camera& i_Camera, const ViewFrustum& i_Frustum, glm::vec3 i_Eye,
                            glm::vec3 i_Forward, glm::vec3 i_Light);
@@ -364,6 +379,31 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     const glm::vec3 eye = i_Camera.GetTransform().Position();
     const glm::vec3 forward = i_Camera.GetTransform().Forward();
 
+    CollectPieces(i_Camera, frustum, eye, forward);
+    Lap(&RenderPassTimes::Gather);
+
+    ClearCameraTarget(i_Camera, pixels, i_Target);
+    const GlFogParameters fog = CameraFog(i_Camera.BackgroundColor(), eye, forward);
+    if (!m_Opaque.empty() || !m_Transparent.empty())
+    {
+        SetCameraLighting(viewProjection, fog);
+        OrderPieces();
+        DrawOpaquePieces();
+        Lap(&RenderPassTimes::Opaque);
+        if (IsLit() && m_Light->CastsShadows())
+            DrawGroundShadows(i_Camera, frustum, eye, forward, LightDirection());
+        Lap(&RenderPassTimes::Shadow);
+        DrawTransparentPieces();
+    }
+    Lap(&RenderPassTimes::Transparent);
+
+    DrawCameraEffects(i_Camera, viewProjection, fog);
+    Lap(&RenderPassTimes::Effects);
+}
+
+void SceneRenderer::Impl::CollectPieces(const Camera& i_Camera, const ViewFrustum& i_Frustum,
+                                        const glm::vec3 i_Eye, const glm::vec3 i_Forward)
+{
     m_Opaque.clear();
     m_Transparent.clear();
     m_GroundShadows.ClearGrounds();
@@ -371,7 +411,7 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
     const auto crosses = [](float i_Near, float i_Far, float i_At) { return i_Near < i_At && i_At < i_Far; };
     for (const GlRenderable& item : m_Renderables)
     {
-        if (!SeesLayer(i_Camera, item.Renderer->GetGameObject()) || !frustum.Intersects(item.WorldBounds))
+        if (!SeesLayer(i_Camera, item.Renderer->GetGameObject()) || !i_Frustum.Intersects(item.WorldBounds))
             continue;
         const Material& surface = *item.Surface;
         const GLuint texture = surface.HasTexture() ? m_Textures.Image(surface.TexturePath()) : 0;
@@ -380,9 +420,9 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
                       item.Surface,
                       item.Gpu,
                       &item,
-                      glm::length(item.WorldBounds.Center - eye)};
-        const float middle = glm::dot(item.WorldBounds.Center - eye, forward);
-        const float reach = glm::dot(item.WorldBounds.Extents, glm::abs(forward));
+                      glm::length(item.WorldBounds.Center - i_Eye)};
+        const float middle = glm::dot(item.WorldBounds.Center - i_Eye, i_Forward);
+        const float reach = glm::dot(item.WorldBounds.Extents, glm::abs(i_Forward));
         const float nearest = middle - reach;
         const float farthest = middle + reach;
         // Where no end of the fog's ramp lies inside the piece's depth range, its fog is linear over
@@ -396,15 +436,14 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         (surface.IsTransparent() ? m_Transparent : m_Opaque).push_back(draw);
     }
     m_Stats.MeshRenderers += static_cast<std::uint32_t>(m_Opaque.size() + m_Transparent.size());
-    Lap(&RenderPassTimes::Gather);
+}
 
-    const bool lit = m_Light != nullptr && m_Light->Intensity() > 0.0f;
-    const glm::vec3 lightDirection =
-        glm::normalize(m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f));
-
+void SceneRenderer::Impl::ClearCameraTarget(const Camera& i_Camera, const PixelRect& i_Pixels,
+                                            const GLuint i_Target)
+{
     glBindFramebuffer(GL_FRAMEBUFFER, i_Target);
-    glViewport(pixels.X, pixels.Y, pixels.Width, pixels.Height);
-    glScissor(pixels.X, pixels.Y, pixels.Width, pixels.Height);
+    glViewport(i_Pixels.X, i_Pixels.Y, i_Pixels.Width, i_Pixels.Height);
+    glScissor(i_Pixels.X, i_Pixels.Y, i_Pixels.Width, i_Pixels.Height);
     glEnable(GL_SCISSOR_TEST);
     const Color background = i_Camera.BackgroundColor();
     glDepthMask(GL_TRUE);
@@ -423,80 +462,102 @@ void SceneRenderer::Impl::RenderCamera(const Camera& i_Camera, glm::ivec2 i_Fram
         // The stencil only marks pixels this camera's shadows have darkened.
         glClear(GL_STENCIL_BUFFER_BIT);
     }
+}
 
+GlFogParameters SceneRenderer::Impl::CameraFog(const Color i_Background, const glm::vec3 i_Eye,
+                                               const glm::vec3 i_Forward) const
+{
     const float fogScale =
         m_Environment.Fog ? 1.0f / std::max(m_Environment.FogEnd - m_Environment.FogStart, 1e-4f) : 0.0f;
-    const GlFogParameters fog{{background.r, background.g, background.b},
-                              glm::vec4(forward, -glm::dot(forward, eye)),
-                              {fogScale, -m_Environment.FogStart * fogScale}};
-    if (!m_Opaque.empty() || !m_Transparent.empty())
+    return {{i_Background.r, i_Background.g, i_Background.b},
+            glm::vec4(i_Forward, -glm::dot(i_Forward, i_Eye)),
+            {fogScale, -m_Environment.FogStart * fogScale}};
+}
+
+bool SceneRenderer::Impl::IsLit() const
+{
+    return m_Light != nullptr && m_Light->Intensity() > 0.0f;
+}
+
+glm::vec3 SceneRenderer::Impl::LightDirection() const
+{
+    return glm::normalize(m_Light != nullptr ? m_Light->Direction() : glm::vec3(0.0f, -1.0f, 0.0f));
+}
+
+void SceneRenderer::Impl::SetCameraLighting(const glm::mat4& i_ViewProjection, const GlFogParameters& i_Fog)
+{
+    const bool lit = IsLit();
+    m_Lighting.ViewProjection = i_ViewProjection;
+    m_Lighting.ToLight = -LightDirection();
+    const Color lightColor = lit ? m_Light->GetColor() : Color::Black();
+    m_Lighting.LightColor =
+        glm::vec3(lightColor.r, lightColor.g, lightColor.b) * (lit ? m_Light->Intensity() : 0.0f);
+    const Color ambient = m_Environment.AmbientColor;
+    m_Lighting.Ambient = {ambient.r, ambient.g, ambient.b};
+    m_Lighting.Fog = i_Fog;
+}
+
+void SceneRenderer::Impl::OrderPieces()
+{
+    // Each material's pieces stay together, mesh by mesh, so that runs sharing all state are
+    // drawn as one instanced call; but materials go from the one with the nearest piece to the
+    // one with the farthest, and pieces near to far inside a run:
+    // the depth test then spares most hidden pixels their shading, and a large ground whose
+    // middle is far away is drawn after what stands on it.
+    m_SurfaceNearest.clear();
+    for (const DrawItem& item : m_Opaque)
     {
-        m_Lighting.ViewProjection = viewProjection;
-        m_Lighting.ToLight = -lightDirection;
-        const Color lightColor = lit ? m_Light->GetColor() : Color::Black();
-        m_Lighting.LightColor =
-            glm::vec3(lightColor.r, lightColor.g, lightColor.b) * (lit ? m_Light->Intensity() : 0.0f);
-        const Color ambient = m_Environment.AmbientColor;
-        m_Lighting.Ambient = {ambient.r, ambient.g, ambient.b};
-        m_Lighting.Fog = fog;
-
-        // Each material's pieces stay together, mesh by mesh, so that runs sharing all state are
-        // drawn as one instanced call; but materials go from the one with the nearest piece to the
-        // one with the farthest, and pieces near to far inside a run:
-        // the depth test then spares most hidden pixels their shading, and a large ground whose
-        // middle is far away is drawn after what stands on it.
-        m_SurfaceNearest.clear();
-        for (const DrawItem& item : m_Opaque)
-        {
-            const auto [at, added] = m_SurfaceNearest.try_emplace(item.Surface, item.Distance);
-            if (!added)
-                at->second = std::min(at->second, item.Distance);
-        }
-        for (DrawItem& item : m_Opaque)
-            item.SurfaceDistance = m_SurfaceNearest[item.Surface];
-        const auto order = [](const DrawItem& i_Item)
-        {
-            return std::make_tuple(i_Item.SurfaceDistance, i_Item.Surface, i_Item.Variant, i_Item.Texture,
-                                   i_Item.Gpu, i_Item.Distance);
-        };
-        std::sort(m_Opaque.begin(), m_Opaque.end(),
-                  [&order](const DrawItem& i_A, const DrawItem& i_B) { return order(i_A) < order(i_B); });
-        // Glass: far to near, blended over what is behind, seen from both sides, hiding nothing.
-        std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
-                         [](const DrawItem& i_A, const DrawItem& i_B)
-                         { return i_A.Distance > i_B.Distance; });
-
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_BLEND);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        m_TwoSided = false;
-        DrawItems(m_Opaque);
-        Lap(&RenderPassTimes::Opaque);
-        if (lit && m_Light->CastsShadows())
-            DrawGroundShadows(i_Camera, frustum, eye, forward, lightDirection);
-        Lap(&RenderPassTimes::Shadow);
-
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        m_TwoSided = true;
-        DrawItems(m_Transparent);
-        glDepthMask(GL_TRUE);
+        const auto [at, added] = m_SurfaceNearest.try_emplace(item.Surface, item.Distance);
+        if (!added)
+            at->second = std::min(at->second, item.Distance);
     }
-    Lap(&RenderPassTimes::Transparent);
+    for (DrawItem& item : m_Opaque)
+        item.SurfaceDistance = m_SurfaceNearest[item.Surface];
+    const auto order = [](const DrawItem& i_Item)
+    {
+        return std::make_tuple(i_Item.SurfaceDistance, i_Item.Surface, i_Item.Variant, i_Item.Texture,
+                               i_Item.Gpu, i_Item.Distance);
+    };
+    std::sort(m_Opaque.begin(), m_Opaque.end(),
+              [&order](const DrawItem& i_A, const DrawItem& i_B) { return order(i_A) < order(i_B); });
+    // Glass: far to near, blended over what is behind, seen from both sides, hiding nothing.
+    std::stable_sort(m_Transparent.begin(), m_Transparent.end(),
+                     [](const DrawItem& i_A, const DrawItem& i_B) { return i_A.Distance > i_B.Distance; });
+}
 
+void SceneRenderer::Impl::DrawOpaquePieces()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    m_TwoSided = false;
+    DrawItems(m_Opaque);
+}
+
+void SceneRenderer::Impl::DrawTransparentPieces()
+{
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    m_TwoSided = true;
+    DrawItems(m_Transparent);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::Impl::DrawCameraEffects(const Camera& i_Camera, const glm::mat4& i_ViewProjection,
+                                            const GlFogParameters& i_Fog)
+{
     m_Effects.Clear();
     for (std::size_t i = 0; i < m_EffectSources.size(); ++i)
         if (SeesLayer(i_Camera, *m_EffectObjects[i]))
             m_EffectSources[i]->AppendEffects(i_Camera, m_Effects);
     glEnable(GL_DEPTH_TEST);
-    m_EffectPass.Draw(m_Effects, viewProjection, fog, m_Textures, m_Stats);
+    m_EffectPass.Draw(m_Effects, i_ViewProjection, i_Fog, m_Textures, m_Stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    Lap(&RenderPassTimes::Effects);
 }
 
 void SceneRenderer::Impl::UseVariant(const LitVariant& i_Variant)

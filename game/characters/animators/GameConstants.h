@@ -39,6 +39,12 @@ public:
     {
         KickCreated = 0
     };
+    // What every walking enemy's animator has: Run (bool), RunVelocity (float).
+    enum class eAnimatorEnemyParameters
+    {
+        Run = 0,
+        RunVelocity = 1
+    };
     // The gun enemy: Run (bool), RunVelocity (float), Aim (bool).
     enum class eAnimatorGunParameters
     {
@@ -78,6 +84,7 @@ LUMO_ENUM_NAMES(GameConstants::eAnimatorShooterParameters, Run, Finish, FinishIn
                 IsTrick, AimDir, Kick, KickLeft)
 LUMO_ENUM_NAMES(GameConstants::eAnimatorShooterLayers, BaseLayer, HandAttack, KickLeft, KickRight)
 LUMO_ENUM_NAMES(GameConstants::eAnimatorShooterEvents, KickCreated)
+LUMO_ENUM_NAMES(GameConstants::eAnimatorEnemyParameters, Run, RunVelocity)
 LUMO_ENUM_NAMES(GameConstants::eAnimatorGunParameters, Run, RunVelocity, Aim)
 LUMO_ENUM_NAMES(GameConstants::eAnimatorAxeParameters, Run, RunVelocity, AttackIndex, Attack, Shield)
 LUMO_ENUM_NAMES(GameConstants::eAnimatorAxeEvents, HitCreated)

@@ -1,4 +1,4 @@
-#include "app/sim/BenchOptions.h"
+#include "app/bench/BenchOptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

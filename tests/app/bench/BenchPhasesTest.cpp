@@ -1,6 +1,6 @@
-#include "app/sim/BenchPhases.h"
+#include "app/bench/BenchPhases.h"
 
-#include "app/sim/BenchStatistics.h"
+#include "app/bench/BenchStatistics.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

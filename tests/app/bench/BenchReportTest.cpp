@@ -1,4 +1,4 @@
-#include "app/sim/BenchReport.h"
+#include "app/bench/BenchReport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/sim/BenchRun.h"
+#include "app/bench/BenchRun.h"
 
-#include "app/sim/TemporaryFolder.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,21 +46,16 @@ constexpr std::string_view LevelWithoutPlayer = R"({
 class BenchRunTest : public ::testing::Test
 {
 protected:
-    BenchRunTest()
-    {
-        std::string problem;
-        m_Folder.emplace(std::move(*TemporaryFolder::Create("lumo-benchrun", problem)));
-        m_Options.AssetsFolder = RepositoryAssets();
-    }
+    BenchRunTest() { m_Options.AssetsFolder = RepositoryAssets(); }
 
     std::filesystem::path WriteLevel(const std::string& i_Name, const std::string_view i_Text) const
     {
-        const std::filesystem::path path = m_Folder->Path() / i_Name;
+        const std::filesystem::path path = m_Folder.Path() / i_Name;
         std::ofstream(path, std::ios::binary) << i_Text;
         return path;
     }
 
-    std::optional<TemporaryFolder> m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder{"lumo-benchrun"};
     BenchOptions m_Options;
 };
 
@@ -119,8 +114,8 @@ TEST_F(BenchRunTest, ALevelThatCannotBePlayedIsReportedInOneSentence)
         std::string Problem;
     } cases[] = {
         {WriteLevel("Empty.json", LevelWithoutPlayer), {}, RepositoryAssets(), "has no player character"},
-        {m_Folder->Path() / "Missing.json", {}, RepositoryAssets(), "Missing.json"},
-        {{}, 1, m_Folder->Path() / "no-assets", "there is no assets folder"},
+        {m_Folder.Path() / "Missing.json", {}, RepositoryAssets(), "Missing.json"},
+        {{}, 1, m_Folder.Path() / "no-assets", "there is no assets folder"},
     };
     for (const auto& item : cases)
     {

@@ -1,9 +1,9 @@
 #include "app/sim/SimLevelRun.h"
-#include "app/sim/TemporaryFolder.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/ads/AdsManagerBase.h"
 #include "framework/core/StorageKeys.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -43,11 +43,9 @@ std::size_t CountOf(const std::vector<SimTraceLine>& i_Trace, const SimTraceKind
 // before the next level is built.
 TEST(LevelSessionTest, OneSessionCarriesTheStoreFromLevelToLevel)
 {
-    std::string problem;
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-level-session", problem);
-    ASSERT_TRUE(data) << problem;
+    const Lumo::Testing::TemporaryFolder data("lumo-level-session");
     SimLevelRunSetup setup = Levels(1, 3, "aim");
-    setup.DataFolder = data->Path();
+    setup.DataFolder = data.Path();
     std::vector<std::string> order;
     setup.Trace = [&order](const SimTraceLine& i_Line)
     {
@@ -62,7 +60,7 @@ TEST(LevelSessionTest, OneSessionCarriesTheStoreFromLevelToLevel)
                                    "built levels/world1/Level2.json", "ended 2 won",
                                    "built levels/world1/Level3.json", "ended 3 won"));
 
-    const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data->Path());
+    const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
     EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount), 1);
     // The last level's win is claimed only once the game moves on, after the run has ended.
     EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::TotalGameWins), 2);

@@ -1,12 +1,12 @@
 #include "app/sim/SimRun.h"
 
-#include "app/sim/SimSession.h"
-#include "app/sim/TemporaryFolder.h"
+#include "app/harness/SimSession.h"
 #include "engine/assets/AssetValidator.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/GameTypes.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/managers/GameFlowFixture.h"
 
 #include <algorithm>
@@ -28,16 +28,11 @@ using ::testing::StartsWith;
 class SimRunTest : public ::testing::Test
 {
 protected:
-    SimRunTest()
-    {
-        std::string problem;
-        m_Folder.emplace(std::move(*TemporaryFolder::Create("lumo-simrun", problem)));
-        m_Options.AssetsFolder = Game::Managers::Tests::RepositoryAssets();
-    }
+    SimRunTest() { m_Options.AssetsFolder = Game::Managers::Tests::RepositoryAssets(); }
 
     std::filesystem::path WriteFile(const std::string& i_Name, std::string_view i_Text) const
     {
-        const std::filesystem::path path = m_Folder->Path() / i_Name;
+        const std::filesystem::path path = m_Folder.Path() / i_Name;
         std::ofstream(path, std::ios::binary) << i_Text;
         return path;
     }
@@ -63,7 +58,7 @@ protected:
         return story;
     }
 
-    std::optional<TemporaryFolder> m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder{"lumo-simrun"};
     SimOptions m_Options;
     std::vector<SimTraceLine> m_Trace;
 };
@@ -99,7 +94,7 @@ TEST_F(SimRunTest, KillingEveryEnemyOfTheFirstLevelTracesTheWinInOrder)
 
 TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
 {
-    m_Options.DataFolder = m_Folder->Path() / "save";
+    m_Options.DataFolder = m_Folder.Path() / "save";
     m_Options.Script = WriteFile("kill.json", KillLevel1);
     m_Options.Frames = 150;
     ASSERT_TRUE(Run().Succeeded);
@@ -169,11 +164,10 @@ TEST_F(SimRunTest, GeneratedWorldsFollowTheAuthoredOnesAndEndWithTheBoss)
     {
         SCOPED_TRACE(level);
         std::string problem;
-        std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-simrun-data", problem);
-        ASSERT_TRUE(data);
+        const Lumo::Testing::TemporaryFolder data("lumo-simrun-data");
         SimSetup setup;
         setup.AssetsFolder = m_Options.AssetsFolder;
-        setup.DataFolder = data->Path();
+        setup.DataFolder = data.Path();
         setup.Level = level;
         std::unique_ptr<SimSession> session = SimSession::Boot(std::move(setup), problem);
         ASSERT_NE(session, nullptr) << problem;

@@ -1,7 +1,7 @@
-#include "app/sim/TemporaryFolder.h"
 #include "app/tool/BridgeBuilder.h"
 #include "app/tool/ToolRun.h"
 #include "tests/RepositoryAssets.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -55,20 +55,10 @@ TEST(BridgeToolTest, EveryBridgeTemplatesPlanksAreWhatItsBuildLays)
 class BridgeToolFolder : public ::testing::Test
 {
 protected:
-    BridgeToolFolder()
-        : m_Assets(MakeFolder("lumo-bridge-tool")), m_Folder(m_Assets ? m_Assets->Path() : fs::path())
+    BridgeToolFolder() : m_Folder(m_Assets.Path())
     {
         Write("project/TagsAndLayers.json", ReadText(RepositoryAssets() / "project/TagsAndLayers.json"));
         Write("templates/Step.json", R"({"name": "Step", "components": [{"type": "BridgeOneStep"}]})");
-    }
-    static std::optional<App::Sim::TemporaryFolder> MakeFolder(const std::string_view i_Prefix)
-    {
-        std::string problem;
-        std::optional<App::Sim::TemporaryFolder> folder =
-            App::Sim::TemporaryFolder::Create(i_Prefix, problem);
-        if (!folder)
-            ADD_FAILURE() << problem;
-        return folder;
     }
 
     fs::path Write(const std::string& i_Path, const std::string& i_Text) const
@@ -115,7 +105,7 @@ protected:
         return RunTool(views);
     }
 
-    std::optional<App::Sim::TemporaryFolder> m_Assets;
+    Lumo::Testing::TemporaryFolder m_Assets{"lumo-bridge-tool"};
     fs::path m_Folder;
 };
 
@@ -172,8 +162,8 @@ TEST_F(BridgeToolFolder, RefusesWhatItCannotBuildAndLeavesTheFileAlone)
               Span(R"("m_Length": 5, "m_TemplatesData": {"BridgeOneStep": "templates/Step.json"})"));
     const fs::path stepless = Write("templates/Stepless.json", Span(R"("m_Root": "#steps", "m_Length": 5)"));
     const fs::path good = Write("templates/Good.json", Span(k_Fields));
-    const std::optional<App::Sim::TemporaryFolder> elsewhere = MakeFolder("lumo-bridge-tool-outside");
-    const fs::path outside = elsewhere->Path() / "Outside.json";
+    const Lumo::Testing::TemporaryFolder elsewhere("lumo-bridge-tool-outside");
+    const fs::path outside = elsewhere.Path() / "Outside.json";
     std::ofstream(outside) << Span(k_Fields);
 
     struct Case

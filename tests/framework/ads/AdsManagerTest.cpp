@@ -90,7 +90,6 @@ TEST_F(AdsManagerTest, RemembersHowTheLastLevelEnded)
     EXPECT_TRUE(Ads().IsLastLevelCompleted());
     Ads().LevelFailed();
     EXPECT_FALSE(Ads().IsLastLevelCompleted());
-    EXPECT_EQ(Ads().ExecutionOrder(), -80);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // configuration written from a JSON text of the test's own, pointer helpers that inject into the
 // engine's input and run one frame, and a recorder of the surfaces' static events.
 
-#include "app/sim/TemporaryFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,12 +21,12 @@
 #include "game/data/GameDataTypes.h"
 #include "game/input/ButtonInputBase.h"
 #include "game/input/ButtonInputDrag.h"
+#include "tests/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,14 +90,11 @@ protected:
     // The root configuration for the rest of the test.
     void UseConfig(std::string_view i_Json)
     {
-        std::string problem;
-        if (!m_Folder)
-            m_Folder.emplace(std::move(*App::Sim::TemporaryFolder::Create("lumo-input-config", problem)));
-        const std::filesystem::path file = m_Folder->Path() / "config/GameConfig.json";
+        const std::filesystem::path file = m_Folder.Path() / "config/GameConfig.json";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << i_Json;
         m_Assets.reset();
-        m_Assets = std::make_unique<Engine::AssetDatabase>(m_Folder->Path());
+        m_Assets = std::make_unique<Engine::AssetDatabase>(m_Folder.Path());
         Engine::AssetDatabase::SetMain(m_Assets.get());
     }
 
@@ -172,7 +168,7 @@ protected:
 
 private:
     Engine::AssetDatabase* m_PreviousAssets;
-    std::optional<App::Sim::TemporaryFolder> m_Folder;
+    Lumo::Testing::TemporaryFolder m_Folder{"lumo-input-config"};
     std::unique_ptr<Engine::AssetDatabase> m_Assets;
 };
 

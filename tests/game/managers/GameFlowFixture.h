@@ -5,8 +5,8 @@
 // a bystander, a target that must be destroyed and one that need not.
 // The trace of the run is kept for the checks.
 
-#include "app/sim/ScriptedShot.h"
-#include "app/sim/SimSession.h"
+#include "app/harness/ScriptedShot.h"
+#include "app/harness/SimSession.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,11 +1,12 @@
 #include "game/managers/LevelSpawner.h"
 
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/core/GameManagerBase.h"
+#include "game/GameTypes.h"
 #include "game/managers/LevelObject.h"
+#include "tests/TemporaryFolder.h"
 #include "tests/game/managers/GameFlowFixture.h"
 
 #include <gmock/gmock.h>
@@ -112,14 +113,11 @@ TEST_F(LevelSpawnerTest, ALevelWithoutEnemiesIsWonByTheFirstDeath)
 // builds as soon as one is there.
 TEST(LevelSpawnerWaitTest, AMissingLevelTemplateIsWaitedForFrameByFrame)
 {
-    std::string problem;
-    std::optional<App::Sim::TemporaryFolder> folder =
-        App::Sim::TemporaryFolder::Create("lumo-spawner", problem);
-    ASSERT_TRUE(folder) << problem;
+    const Lumo::Testing::TemporaryFolder folder("lumo-spawner");
     const auto write = [&folder](const std::string& i_Path, std::string_view i_Text)
     {
-        std::filesystem::create_directories((folder->Path() / i_Path).parent_path());
-        std::ofstream(folder->Path() / i_Path) << i_Text;
+        std::filesystem::create_directories((folder.Path() / i_Path).parent_path());
+        std::ofstream(folder.Path() / i_Path) << i_Text;
     };
     write("assets/project/TagsAndLayers.json", ReadText(RepositoryAssets() / "project/TagsAndLayers.json"));
     write("assets/levels/L.json", R"({"name": "L", "components": [{"type": "LevelObject"}]})");
@@ -129,7 +127,7 @@ TEST(LevelSpawnerWaitTest, AMissingLevelTemplateIsWaitedForFrameByFrame)
 
     Engine::AssetDatabase* const previous = Engine::AssetDatabase::Main();
     Engine::AssetDatabase::SetMain(nullptr);
-    Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(folder->Path() / "data");
+    Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(folder.Path() / "data");
     Engine::Engine engine;
     {
         OrvaneSDKSlim::Application::Session session(engine.GetScene(), &store);
@@ -140,7 +138,7 @@ TEST(LevelSpawnerWaitTest, AMissingLevelTemplateIsWaitedForFrameByFrame)
         EXPECT_EQ(built, 0);
         EXPECT_EQ(spawner.LevelObject(), nullptr);
 
-        Engine::AssetDatabase assets(folder->Path() / "assets");
+        Engine::AssetDatabase assets(folder.Path() / "assets");
         Engine::AssetDatabase::SetMain(&assets);
         engine.RunFrames(1);
         EXPECT_EQ(built, 1);

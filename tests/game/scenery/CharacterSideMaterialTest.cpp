@@ -1,4 +1,4 @@
-#include "app/sim/SimSession.h"
+#include "app/harness/SimSession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"

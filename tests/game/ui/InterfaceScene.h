@@ -2,7 +2,7 @@
 // The repository's persistent scene booted headless for the interface tests: screens of a chosen
 // size, frames followed by the canvas layout, look-ups of interface objects and their bounds.
 
-#include "app/sim/SimSession.h"
+#include "app/harness/SimSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"

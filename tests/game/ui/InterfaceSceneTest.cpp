@@ -1,6 +1,6 @@
 #include "tests/game/ui/InterfaceScene.h"
 
-#include "app/sim/SimSession.h"
+#include "app/harness/SimSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"

@@ -1,5 +1,6 @@
 #include "engine/render/gl/PngFile.h"
 
+#include "engine/core/FileReading.h"
 #include "tests/TemporaryFolder.h"
 
 #include <fstream>
@@ -46,6 +47,35 @@ TEST_F(PngFileTest, BadFilesAndImagesAreRefusedWithTheReason)
     EXPECT_FALSE(std::filesystem::exists(m_Folder / "short.png"));
     EXPECT_FALSE(PngFile::Write(m_Folder / "no/such/folder/a.png", RgbaImage{1, 1, {1, 2, 3, 4}}, problem));
     EXPECT_NE(problem.find("cannot be written"), std::string::npos) << problem;
+}
+
+TEST_F(PngFileTest, OversizedFilesAndPicturesAreRefusedBeforeTheyAreDecoded)
+{
+    std::string problem;
+    ASSERT_TRUE(
+        PngFile::Write(m_Folder / "small.png", RgbaImage{2, 2, std::vector<std::uint8_t>(16, 200)}, problem))
+        << problem;
+
+    // A file over the read limit is never read whole.
+    const std::uint64_t limit = MaximumFileBytes();
+    SetMaximumFileBytes(8);
+    EXPECT_FALSE(PngFile::Read(m_Folder / "small.png", problem).has_value());
+    SetMaximumFileBytes(limit);
+    EXPECT_NE(problem.find("larger than the limit"), std::string::npos) << problem;
+
+    // A few bytes that declare a picture of 100000 x 2 pixels (the header's width, big-endian).
+    std::string bytes;
+    {
+        std::ifstream in(m_Folder / "small.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 24u);
+    const std::uint32_t width = 100000;
+    for (int i = 0; i < 4; ++i)
+        bytes[16 + i] = static_cast<char>((width >> (8 * (3 - i))) & 0xffu);
+    std::ofstream(m_Folder / "wide.png", std::ios::binary) << bytes;
+    EXPECT_FALSE(PngFile::Read(m_Folder / "wide.png", problem).has_value());
+    EXPECT_NE(problem.find("too large"), std::string::npos) << problem;
 }
 
 } // namespace

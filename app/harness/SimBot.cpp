@@ -1,0 +1,52 @@
+#include "app/harness/SimBot.h"
+
+#include "app/harness/SimAimBot.h"
+#include "app/harness/SimSession.h"
+
+#include <array>
+
+namespace Lumo::App::Sim
+{
+
+namespace
+{
+// Never touches the screen: the player fires nothing and the enemies win.
+class SimIdleBot final : public SimBot
+{
+public:
+    void Step(const Engine::Scene&) override {}
+};
+
+constexpr std::array<std::string_view, 2> k_Names = {"aim", "idle"};
+} // namespace
+
+std::unique_ptr<SimBot> SimBot::Create(const std::string_view i_Name)
+{
+    if (i_Name == "aim")
+        return std::make_unique<SimAimBot>();
+    if (i_Name == "idle")
+        return std::make_unique<SimIdleBot>();
+    return nullptr;
+}
+
+std::span<const std::string_view> SimBot::Names()
+{
+    return k_Names;
+}
+
+bool RunFramesWithBot(SimSession& io_Session, SimBot* const i_Bot, const std::int64_t i_Count,
+                      std::string& o_Problem)
+{
+    if (i_Bot == nullptr)
+        return io_Session.RunFrames(i_Count, o_Problem);
+    for (std::int64_t frame = 0; frame < i_Count; ++frame)
+    {
+        i_Bot->Step(io_Session.GetScene());
+        if (!io_Session.RunFrame(o_Problem))
+            return false;
+    }
+    i_Bot->Release();
+    return true;
+}
+
+} // namespace Lumo::App::Sim
