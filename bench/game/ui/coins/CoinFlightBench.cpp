@@ -2,7 +2,7 @@
 // (tweens and the interface's draw list), and 50 icons that land within the measured frames, each
 // landing writing the wallet to the preferences store and announcing it to the counter's text.
 
-#include "app/sim/TemporaryFolder.h"
+#include "app/cli/TemporaryFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
