@@ -12,6 +12,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
+#include "game/ui/coins/CoinEarnIcon.h"
 
 #include <chrono>
 #include <cmath>
@@ -32,6 +33,9 @@ namespace
 // Simulated seconds allowed for the next level to be ready: the ended level's pause, the cover
 // closing and the build.
 constexpr double k_LoadSeconds = 20.0;
+// Simulated seconds allowed for the coin icons still flying when a level ends to land (a pick-up
+// flight lasts under a second; a coin box may still be paying).
+constexpr double k_LandingSeconds = 5.0;
 
 bool hasPlayer(const Engine::Scene& i_Scene)
 {
@@ -110,8 +114,27 @@ const char* resultOf(const GameManager::eExtraGameState i_State)
     }
 }
 
-// Starts the loaded level with the welcome screen's tap and lets the bot play it until it ends or its limit
-// is reached.
+bool isCoinFlying(const Engine::Scene& i_Scene)
+{
+    for (const Game::UI::CoinEarnIcon* const icon : i_Scene.FindObjectsOfType<Game::UI::CoinEarnIcon>())
+        if (icon->IsFlying())
+            return true;
+    return false;
+}
+
+// Runs frames until no coin icon is in the air, so that the coins of a level land while its tally
+// counts them and before a run ends with its last level.
+bool landCoinFlights(SimSession& io_Session, std::string& o_Problem)
+{
+    const auto frames = static_cast<std::int64_t>(std::ceil(k_LandingSeconds / io_Session.FrameTime()));
+    for (std::int64_t frame = 0; frame < frames && isCoinFlying(io_Session.GetScene()); ++frame)
+        if (!io_Session.RunFrame(o_Problem))
+            return false;
+    return true;
+}
+
+// Starts the loaded level with the welcome screen's tap and lets the bot play it until it ends or
+// its limit is reached, then lets the coins still flying land.
 bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSetup& i_Setup,
                      SimLevelResult& o_Result, std::string& o_Problem)
 {
@@ -139,7 +162,7 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     o_Result.ContinuesUsed = manager.CurrContinueAmount();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     o_Result.RealMilliseconds = elapsed.count();
-    return true;
+    return landCoinFlights(io_Session, o_Problem);
 }
 
 using LevelEnded = std::function<void(const SimLevelResult&)>;

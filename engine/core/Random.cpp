@@ -18,6 +18,20 @@ std::uint32_t SplitMix(std::uint64_t& io_State)
     return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 16);
 }
 
+// 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.
+float UnitFloat(std::uint32_t i_Bits)
+{
+    return static_cast<float>(i_Bits >> 8) / 16777215.0f;
+}
+
+void Seed(std::array<std::uint32_t, 4>& o_State, std::uint64_t& io_Mix)
+{
+    for (std::uint32_t& word : o_State)
+        word = SplitMix(io_Mix);
+    if ((o_State[0] | o_State[1] | o_State[2] | o_State[3]) == 0)
+        o_State[0] = 1;
+}
+
 // Unbiased integer in [0, bound) by rejection (bound > 0).
 std::uint32_t Below(std::uint32_t i_Bound)
 {
@@ -34,29 +48,36 @@ std::uint32_t Below(std::uint32_t i_Bound)
 void Random::InitState(std::uint32_t i_Seed)
 {
     std::uint64_t mix = i_Seed;
-    for (std::uint32_t& word : s_State)
-        word = SplitMix(mix);
-    if ((s_State[0] | s_State[1] | s_State[2] | s_State[3]) == 0)
-        s_State[0] = 1;
+    Seed(s_State, mix);
+    Seed(s_PresentationState, mix);
+}
+
+std::uint32_t Random::Next(State& io_State)
+{
+    const std::uint32_t result = RotateLeft(io_State[1] * 5u, 7) * 9u;
+    const std::uint32_t t = io_State[1] << 9;
+    io_State[2] ^= io_State[0];
+    io_State[3] ^= io_State[1];
+    io_State[1] ^= io_State[2];
+    io_State[0] ^= io_State[3];
+    io_State[2] ^= t;
+    io_State[3] = RotateLeft(io_State[3], 11);
+    return result;
 }
 
 std::uint32_t Random::NextUInt()
 {
-    const std::uint32_t result = RotateLeft(s_State[1] * 5u, 7) * 9u;
-    const std::uint32_t t = s_State[1] << 9;
-    s_State[2] ^= s_State[0];
-    s_State[3] ^= s_State[1];
-    s_State[1] ^= s_State[2];
-    s_State[0] ^= s_State[3];
-    s_State[2] ^= t;
-    s_State[3] = RotateLeft(s_State[3], 11);
-    return result;
+    return Next(s_State);
 }
 
 float Random::Value()
 {
-    // 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.
-    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+    return UnitFloat(NextUInt());
+}
+
+float Random::PresentationRange(float i_Min, float i_Max)
+{
+    return i_Min + (i_Max - i_Min) * UnitFloat(Next(s_PresentationState));
 }
 
 float Random::Range(float i_Min, float i_Max)

@@ -1,7 +1,9 @@
 #pragma once
 // The one source of randomness. Seeded once per run, it makes a run replayable exactly: the same
 // seed and the same inputs give the same game. The generator (xoshiro128**) and the conversions are
-// our own so that results do not depend on the standard library's distributions.
+// our own so that results do not depend on the standard library's distributions. Draws that change
+// only how something looks (a coin icon's flight time) come from a second stream seeded with the
+// same seed, so adding a decoration to the interface does not change how a seeded level plays.
 
 #include <array>
 #include <cstdint>
@@ -23,8 +25,16 @@ public:
     static int RangeInclusive(int i_Min, int i_Max);
     static std::uint32_t NextUInt();
 
+    // Uniform float in [min, max] from the presentation stream; the game's stream does not move.
+    static float PresentationRange(float i_Min, float i_Max);
+
 private:
-    static inline std::array<std::uint32_t, 4> s_State{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
+    using State = std::array<std::uint32_t, 4>;
+
+    static std::uint32_t Next(State& io_State);
+
+    static inline State s_State{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
+    static inline State s_PresentationState{0x6A09E667u, 0xBB67AE85u, 0x3C6EF372u, 0xA54FF53Au};
 };
 
 } // namespace Lumo::Engine

@@ -19,6 +19,7 @@
 #include "game/ui/coins/CoinEarn3D.h"
 #include "game/ui/coins/CoinEarnIcon.h"
 #include "game/ui/coins/CoinEarnSpawner.h"
+#include "game/ui/coins/GemEarnMessage.h"
 #include "game/ui/hud/Game.h"
 #include "game/ui/hud/HUDManager.h"
 #include "game/ui/hud/HoursMinutesTime.h"
@@ -100,6 +101,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<CoinEarnSpawner>("CoinEarnSpawner");
     ComponentRegistry::Register<CoinCountPositionController>("CoinCountPositionController");
     ComponentRegistry::Register<CoinEarn3D>("CoinEarn3D");
+    ComponentRegistry::Register<GemEarnMessage>("GemEarnMessage");
 }
 
 } // namespace Lumo::Game::UI

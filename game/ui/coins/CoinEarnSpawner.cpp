@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflector.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/GameConfigDev.h"
@@ -42,7 +43,9 @@ CoinEarnIcon* CoinEarnSpawner::Spawn(const Objects::Gem& i_Gem)
     Engine::Transform& transform = icon->GetTransform();
     const glm::vec2 start = local.value_or(glm::vec2(0.0f));
     transform.SetLocalPositionAndRotation(glm::vec3(start, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    icon->Init(i_Gem.Count(), config->CoinEarn.TimePickup.Value());
+    // The flight time only changes the look, so it comes from the presentation stream.
+    const Objects::RangeValue& time = config->CoinEarn.TimePickup;
+    icon->Init(i_Gem.Count(), Engine::Random::PresentationRange(time.Min, time.Max));
     return icon;
 }
 

@@ -2,8 +2,9 @@
 // The HUD element at the coin counter that turns collected gems into flying coin icons: each pick-up
 // spawns an icon (from the development configuration's CoinEarn template, parked icons first) where
 // the gem is seen on the screen, and the icon flies to the spawner and credits the gem's Count when
-// it lands. A pick-up that arrives while the spawner is not active in the scene is dropped without
-// credit.
+// it lands. Its flight time comes from the presentation stream of random numbers, so the icons do
+// not change how a seeded level plays. A pick-up that arrives while the spawner is not active in
+// the scene is dropped without credit.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -67,6 +67,33 @@ TEST(LevelSessionTest, OneSessionCarriesTheStoreFromLevelToLevel)
     EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::HighScoreLevel), 4);
 }
 
+// Every coin the bot collects reaches the stored wallet once, through its flying icon: the level
+// lines credit what they collected, the stored balance is their sum, and a second run on the same
+// data folder adds to it.
+TEST(LevelSessionTest, EveryCollectedCoinIsCreditedOnceAndTheWalletKeepsItAcrossRuns)
+{
+    const Lumo::Testing::TemporaryFolder data("lumo-level-session");
+    SimLevelRunSetup setup = Levels(1, 5, "aim");
+    setup.DataFolder = data.Path();
+    std::int32_t expected = 0;
+    for (int run = 1; run <= 2; ++run)
+    {
+        SCOPED_TRACE(fmt::format("run {}", run));
+        const SimLevelRunResult played = RunLevels(setup, nullptr);
+        ASSERT_TRUE(played.Succeeded) << played.Problem;
+        std::int32_t collected = 0;
+        for (const SimLevelResult& level : played.Levels)
+        {
+            EXPECT_EQ(level.CoinsCredited, level.Coins) << "level " << level.Level;
+            collected += level.Coins;
+        }
+        EXPECT_GT(collected, 0) << "the first levels lay gems on the path";
+        expected += collected;
+        const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
+        EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::CoinCount), expected);
+    }
+}
+
 // A level limit in frames ends every level as a timeout, and the run still walks the whole
 // range; so does a bot that loses.
 TEST(LevelSessionTest, LevelsThatAreNotWonAreSkippedSoTheRangeEnds)

@@ -22,6 +22,26 @@ TEST(RandomTest, SameSeedReplaysTheSameSequence)
     EXPECT_NE(Random::NextUInt(), first.front());
 }
 
+// Presentation draws replay with the seed too, but never move the game's stream.
+TEST(RandomTest, PresentationDrawsLeaveTheGameStreamWhereItWas)
+{
+    Random::InitState(42);
+    const std::uint32_t untouched = Random::NextUInt();
+    Random::InitState(42);
+    std::vector<float> presentation;
+    for (int i = 0; i < 16; ++i)
+    {
+        presentation.push_back(Random::PresentationRange(0.45f, 0.65f));
+        ASSERT_GE(presentation.back(), 0.45f);
+        ASSERT_LE(presentation.back(), 0.65f);
+    }
+    EXPECT_EQ(Random::NextUInt(), untouched);
+    EXPECT_GT(std::set<float>(presentation.begin(), presentation.end()).size(), 1u);
+    Random::InitState(42);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Random::PresentationRange(0.45f, 0.65f), presentation[static_cast<std::size_t>(i)]);
+}
+
 TEST(RandomTest, RangesStayInsideTheirBoundsAndReachTheirEnds)
 {
     Random::InitState(7);

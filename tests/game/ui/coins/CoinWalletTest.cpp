@@ -2,8 +2,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
+#include "framework/core/FrameworkCoreTypes.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
+#include "framework/ui/collectables/CollectableEarnMessage.h"
+#include "framework/ui/collectables/CollectableTypes.h"
 #include "game/data/GameConfigDev.h"
 #include "game/managers/CoinManager.h"
 #include "game/objects/Gem.h"
@@ -30,10 +34,15 @@ class CoinWalletTest : public HudTestScene
 protected:
     CoinWalletTest()
     {
+        OrvaneSDKSlim::RegisterFrameworkCoreTypes();
+        OrvaneSDKSlim::RegisterFrameworkCollectableTypes();
         m_Assets.Write("templates/CoinIcon.json",
                        R"({"name": "CoinIcon", "components": [{"type": "RectTransform"},
             {"type": "Image"}, {"type": "CoinEarnIcon"}]})");
         m_Assets.Write("templates/Flash.json", R"({"name": "Flash"})");
+        m_Assets.Write("templates/Message.json", R"({"name": "Message", "components": [
+            {"type": "CollectableEarnMessage"}], "children": [
+            {"name": "Text", "components": [{"type": "WorldText", "fields": {"m_Text": "+{0}"}}]}]})");
         m_Assets.Write("config/GameConfigDev.json",
                        R"({"CoinEarn": {"CoinEarnIconTemplate": "templates/CoinIcon.json",
             "TimePickup": {"Min": 0.5, "Max": 0.5}}})");
@@ -53,6 +62,8 @@ protected:
         Build(
             R"({"name": "UI", "components": [{"type": "RectTransform", "fields": {"m_SizeDelta": [540, 960]}},
             {"type": "Canvas"}], "children": [
+          {"name": "Pools", "components": [{"type": "PoolManager", "fields": {"PoolItemsDefinition": {
+            "keys": ["CollectableEarnMessage"], "values": [{"ItemTemplate": "templates/Message.json"}]}}}]},
           {"name": "Centre", "components": [{"type": "RectTransform"}]},
           {"name": "Right", "components": [{"type": "RectTransform", "fields": {"m_AnchoredPosition": [200, 400]}}]},
           {"name": "Counter", "components": [{"type": "RectTransform"},
@@ -62,7 +73,8 @@ protected:
               "fields": {"m_Animation": {"Time": 0.1, "Scale": 1.5},
                          "m_IconAnimationData": {"Template": "templates/Flash.json", "Parent": "Counter/Flashes"}}}]},
             {"name": "Flashes"},
-            {"name": "Spawner", "components": [{"type": "RectTransform"}, {"type": "CoinEarnSpawner"}]}]}]})");
+            {"name": "Spawner", "components": [{"type": "RectTransform"}, {"type": "CoinEarnSpawner"},
+              {"type": "GemEarnMessage"}]}]}]})");
     }
 
     void PickUpGem(std::int32_t i_Count)
@@ -92,6 +104,15 @@ protected:
         for (const Engine::Transform* const child : InCounter("Spawner").GetTransform().Children())
             flying += child->GetGameObject().ActiveSelf() ? 1 : 0;
         return flying;
+    }
+
+    std::vector<const OrvaneSDKSlim::CollectableEarnMessage*> ShownMessages()
+    {
+        std::vector<const OrvaneSDKSlim::CollectableEarnMessage*> shown;
+        for (const auto* const message : Scene().FindObjectsOfType<OrvaneSDKSlim::CollectableEarnMessage>())
+            if (message->IsShowing())
+                shown.push_back(message);
+        return shown;
     }
 
     std::vector<std::pair<std::int32_t, std::int32_t>> Announced;
@@ -168,6 +189,31 @@ TEST_F(CoinWalletTest, AGemFliesOneIconOnRealTimeThatCreditsItsWholeCount)
     PickUpGem(3);
     Seconds(0.6f);
     EXPECT_EQ(CoinManager::Instance().CoinCount(), 6) << "an inactive spawner drops the pick-up";
+}
+
+// The message only shows what the icon will credit; it rises from the gem and goes back to its pool.
+TEST_F(CoinWalletTest, ACollectedGemShowsItsCountRisingWhereItWas)
+{
+    BuildCounter();
+    Frames(1);
+    PickUpGem(5);
+    std::vector<const OrvaneSDKSlim::CollectableEarnMessage*> shown = ShownMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    const Engine::Transform& message = shown[0]->GetTransform();
+    EXPECT_EQ(message.Find("Text")->GetGameObject().GetComponent<Engine::WorldText>()->GetText(), "+5");
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(message.Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(message.Position().z, 6.0f);
+    EXPECT_GT(message.Position().y, 0.5f) << "rising from the gem";
+    Seconds(0.3f);
+    EXPECT_EQ(CoinManager::Instance().CoinCount(), 5) << "credited by the icon alone";
+
+    InCounter("Spawner").SetActive(false);
+    PickUpGem(3);
+    EXPECT_EQ(ShownMessages().size(), 1u) << "no message for a dropped pick-up";
+    Seconds(1.5f);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_FALSE(message.GetGameObject().ActiveSelf()) << "back in its pool";
 }
 
 TEST_F(CoinWalletTest, RewardIconsLandWhenTheyReturnAndAResetLosesOnlyThoseInFlight)
