@@ -1,16 +1,18 @@
 #pragma once
-// The game's own assets folder in the source tree, for tests that check or play the shipped content.
+// Where the repository's own files are, for tests and fuzz replays that read them. The root is
+// compiled into tests/RepositoryRoot.cpp alone as an absolute path, so it holds from any working
+// folder and whatever paths the compiler (or ccache's base folder) gave the other units.
 
 #include <filesystem>
 
 namespace Lumo::Testing
 {
 
-inline const std::filesystem::path& RepositoryAssets()
+const std::filesystem::path& RepositoryRoot();
+
+inline std::filesystem::path RepositoryAssets()
 {
-    static const std::filesystem::path s_Path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-    return s_Path;
+    return RepositoryRoot() / "assets";
 }
 
 } // namespace Lumo::Testing
