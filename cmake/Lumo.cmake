@@ -17,6 +17,14 @@ if(LUMO_SANITIZE)
   target_link_options(lumo_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The third-party headers nearly every unit includes (glm for the maths, fmt's core for the log),
+# precompiled once per large target: they cost ~0.3 s of every unit's compile otherwise. Small
+# targets go without; building the header would cost more than it saves there.
+set(LUMO_THIRD_PARTY_PCH <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/core.h>)
+function(lumo_precompile_third_party target)
+  target_precompile_headers(${target} PRIVATE ${LUMO_THIRD_PARTY_PCH})
+endfunction()
+
 # lumo_library(NAME SOURCES ... [DEPS ...]) declares the static library lumo_NAME.
 function(lumo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

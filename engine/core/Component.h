@@ -48,7 +48,7 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineHandle i_Handle) const;
 
-    // Shortcuts to the object's own look-ups.
+    // Shortcuts to the object's own look-ups, defined with GameObject (include GameObject.h to use them).
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool i_IncludeInactive = false) const;
     template <typename T> T* GetComponentInParent(bool i_IncludeInactive = false) const;
@@ -79,7 +79,3 @@ private:
 };
 
 } // namespace Lumo::Engine
-
-// Every component has a Transform, and the look-up shortcuts above are defined with GameObject;
-// including them here lets a component header include just this one.
-#include "engine/core/Transform.h"

@@ -3,7 +3,7 @@
 // The framework turns the whole log off at start-up for builds; tools and tests turn it back on
 // or capture lines through a sink.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <functional>
 #include <string>
 #include <string_view>

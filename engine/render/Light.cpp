@@ -2,11 +2,17 @@
 
 #include "engine/assets/Reflector.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 
 namespace Lumo::Engine
 {
+
+glm::vec3 Light::Direction() const
+{
+    return GetTransform().Forward();
+}
 
 void Light::SetIntensity(float i_Intensity)
 {

@@ -24,7 +24,7 @@ public:
     void SetCastsShadows(bool i_Cast) { m_Shadows = i_Cast; }
 
     // The unit direction the light travels in (world space).
-    glm::vec3 Direction() const { return GetTransform().Forward(); }
+    glm::vec3 Direction() const;
 
     // The first light active and enabled in the scene, or null: the one light the renderer uses.
     static Light* Main(const Scene& i_Scene);

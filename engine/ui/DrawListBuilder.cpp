@@ -1,5 +1,6 @@
 #include "engine/ui/DrawListBuilder.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/AlphaBitmap.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/DrawList.h"

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/characters/CharacterKinds.h"
 #include "game/objects/ExplosionData.h"
 
 #include <cstdint>
@@ -45,16 +46,8 @@ class SkinBase;
 class CharacterBase : public Engine::Component
 {
 public:
-    enum class eTypeCharacter
-    {
-        Player = 0,
-        Enemy = 1,   // counted by the level's enemy count and by a path point's live-enemy test
-        Neutral = 2, // a bystander: the level is lost when one dies
-    };
-    enum class eTypeWarrior
-    {
-        Shooter = 1
-    };
+    using eTypeCharacter = Characters::eTypeCharacter;
+    using eTypeWarrior = Characters::eTypeWarrior;
 
     // One hit, made by whoever deals it and handed by reference to the victim and every listener.
     struct DamageData
@@ -160,7 +153,5 @@ private:
     // The animator the clip events were subscribed on (the field may change while enabled).
     Engine::Ref<Engine::Animator> m_AnimationEventSource;
 };
-LUMO_ENUM_NAMES(CharacterBase::eTypeCharacter, Player, Enemy, Neutral)
-LUMO_ENUM_NAMES(CharacterBase::eTypeWarrior, Shooter)
 
 } // namespace Lumo::Game::Characters

@@ -16,13 +16,7 @@ namespace Lumo::Game::Characters
 class CharacterEnemyBase : public CharacterBase
 {
 public:
-    // Which kind of enemy it is; the enemy colours are chosen by it.
-    enum class eEnemyType
-    {
-        Bat = 0,
-        BatShield = 1,
-        Shooting = 2
-    };
+    using eEnemyType = Characters::eEnemyType;
 
     eTypeCharacter TypeCharacter() const override { return eTypeCharacter::Enemy; }
     virtual eEnemyType EnemyType() const { return eEnemyType::Bat; }
@@ -93,6 +87,5 @@ private:
     // Back to waiting for the activation volume, from any state but waiting.
     void resetToWait();
 };
-LUMO_ENUM_NAMES(CharacterEnemyBase::eEnemyType, Bat, BatShield, Shooting)
 
 } // namespace Lumo::Game::Characters

@@ -1,5 +1,6 @@
 #include "game/characters/EnemyConfig.h"
 
+#include "game/characters/CharacterEnemyBase.h"
 #include "game/data/GameConfig.h"
 
 namespace Lumo::Game::Characters
@@ -19,7 +20,7 @@ const Data::CharacterAxeData& AxeData()
     return config != nullptr ? config->CharactersData.CharacterAxe : s_Defaults;
 }
 
-Engine::Color EnemyColor(const CharacterEnemyBase::eEnemyType i_EnemyType)
+Engine::Color EnemyColor(const eEnemyType i_EnemyType)
 {
     static const Data::EnemyColorData s_Defaults;
     const Data::GameConfig* const config = Data::GameConfig::Instance();

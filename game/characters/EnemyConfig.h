@@ -3,7 +3,7 @@
 // enemy colours. Without a loaded configuration each answers the records' declared defaults.
 
 #include "engine/math/Color.h"
-#include "game/characters/CharacterEnemyBase.h"
+#include "game/characters/CharacterKinds.h"
 
 namespace Lumo::Game::Data
 {
@@ -17,6 +17,6 @@ namespace Lumo::Game::Characters
 const Data::CharacterGunData& GunData();
 const Data::CharacterAxeData& AxeData();
 // The configured colour of an enemy kind.
-Engine::Color EnemyColor(CharacterEnemyBase::eEnemyType i_EnemyType);
+Engine::Color EnemyColor(eEnemyType i_EnemyType);
 
 } // namespace Lumo::Game::Characters

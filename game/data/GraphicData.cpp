@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "framework/core/Application.h"
+#include "game/characters/CharacterEnemyBase.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "game/data/LevelData.h"
@@ -121,10 +122,9 @@ Engine::Color ColorSchemesData::GetCharacterColor(const Characters::CharacterBas
     return GetCharacterColor(i_Character.TypeCharacter());
 }
 
-Engine::Color
-ColorSchemesData::GetCharacterColor(const Characters::CharacterBase::eTypeCharacter i_TypeCharacter) const
+Engine::Color ColorSchemesData::GetCharacterColor(const Characters::eTypeCharacter i_TypeCharacter) const
 {
-    using eTypeCharacter = Characters::CharacterBase::eTypeCharacter;
+    using eTypeCharacter = Characters::eTypeCharacter;
     switch (i_TypeCharacter)
     {
     case eTypeCharacter::Player:
@@ -167,9 +167,9 @@ Engine::Color EnemyColorData::GetColor(const Characters::CharacterEnemyBase& i_E
     return GetColor(i_Enemy.EnemyType());
 }
 
-Engine::Color EnemyColorData::GetColor(const Characters::CharacterEnemyBase::eEnemyType i_Enemy) const
+Engine::Color EnemyColorData::GetColor(const Characters::eEnemyType i_Enemy) const
 {
-    using eEnemyType = Characters::CharacterEnemyBase::eEnemyType;
+    using eEnemyType = Characters::eEnemyType;
     switch (i_Enemy)
     {
     case eEnemyType::Shooting:

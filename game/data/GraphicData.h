@@ -6,7 +6,7 @@
 #include "engine/assets/Reflector.h"
 #include "engine/assets/Template.h"
 #include "engine/math/Color.h"
-#include "game/characters/CharacterEnemyBase.h"
+#include "game/characters/CharacterKinds.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +20,12 @@ namespace Lumo::Game::Scenery
 {
 class Building;
 }
+
+namespace Lumo::Game::Characters
+{
+class CharacterBase;
+class CharacterEnemyBase;
+} // namespace Lumo::Game::Characters
 
 namespace Lumo::Game::Data
 {
@@ -67,7 +73,7 @@ struct ColorSchemesData
     // Applies the current scheme.
     void InitNewGame() const;
     Engine::Color GetCharacterColor(const Characters::CharacterBase& i_Character) const;
-    Engine::Color GetCharacterColor(Characters::CharacterBase::eTypeCharacter i_TypeCharacter) const;
+    Engine::Color GetCharacterColor(Characters::eTypeCharacter i_TypeCharacter) const;
 
     void Reflect(Engine::Reflector& io_Reflector);
 };
@@ -94,7 +100,7 @@ struct EnemyColorData
     Engine::Color m_Shooting{1.0f, 0.6f, 0.2f, 1.0f};
 
     Engine::Color GetColor(const Characters::CharacterEnemyBase& i_Enemy) const;
-    Engine::Color GetColor(Characters::CharacterEnemyBase::eEnemyType i_Enemy) const;
+    Engine::Color GetColor(Characters::eEnemyType i_Enemy) const;
 
     void Reflect(Engine::Reflector& io_Reflector);
 };

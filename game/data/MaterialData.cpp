@@ -3,10 +3,9 @@
 namespace Lumo::Game::Data
 {
 
-const MaterialData::MaterialRef&
-MaterialData::GetCharacterMaterial(Characters::CharacterBase::eTypeCharacter i_Type) const
+const MaterialData::MaterialRef& MaterialData::GetCharacterMaterial(Characters::eTypeCharacter i_Type) const
 {
-    using eTypeCharacter = Characters::CharacterBase::eTypeCharacter;
+    using eTypeCharacter = Characters::eTypeCharacter;
     switch (i_Type)
     {
     case eTypeCharacter::Player:

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Reflector.h"
 #include "engine/render/Material.h"
-#include "game/characters/CharacterBase.h"
+#include "game/characters/CharacterKinds.h"
 
 namespace Lumo::Game::Data
 {
@@ -23,7 +23,7 @@ struct MaterialData
     MaterialRef Bridge;
 
     // Player, Enemy or Neutral by the character's type.
-    const MaterialRef& GetCharacterMaterial(Characters::CharacterBase::eTypeCharacter i_Type) const;
+    const MaterialRef& GetCharacterMaterial(Characters::eTypeCharacter i_Type) const;
 
     void Reflect(Engine::Reflector& io_Reflector);
 };

@@ -1,4 +1,3 @@
-#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -11,7 +10,9 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameTypes.h"
 #include "game/characters/Ragdoll.h"
+#include "tests/RepositoryAssets.h"
 
 #include <cmath>
 #include <filesystem>
@@ -92,7 +93,7 @@ protected:
     }
 
     Engine::AssetDatabase* const m_PreviousMain = Engine::AssetDatabase::Main();
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::Engine m_Engine;
     Engine::PhysicsWorld m_World{m_Engine};
     std::shared_ptr<Engine::Template> m_Template;

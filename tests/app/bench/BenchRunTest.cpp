@@ -106,8 +106,7 @@ TEST_F(BenchRunTest, MeasuresExactlyThePlayedFramesAcrossRestartsAndTimesTheRebu
 
 TEST_F(BenchRunTest, TheBusiestCaseLevelOfTheBenchPlays)
 {
-    m_Options.LevelFile =
-        std::filesystem::path(__FILE__).parent_path() / "../../../bench/levels/Busiest.json";
+    m_Options.LevelFile = Lumo::Testing::RepositoryRoot() / "bench/levels/Busiest.json";
     m_Options.Frames = 30;
     m_Options.Rebuilds = 1;
     const BenchRunResult result = RunBench(m_Options);

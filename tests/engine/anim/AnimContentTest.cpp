@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Scene.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
 #include <filesystem>
@@ -86,7 +87,7 @@ protected:
         return names;
     }
 
-    AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     std::shared_ptr<const Avatar> m_Avatar;
     Scene m_Scene;
     std::vector<std::string> m_Events;

@@ -1,12 +1,13 @@
-#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/tween/TweenPhase.h"
+#include "game/GameTypes.h"
 #include "game/characters/animators/AnimatorFloatSetter.h"
 #include "game/characters/animators/AnimatorIK.h"
 #include "game/characters/animators/AnimatorWeightSetter.h"
 #include "game/characters/animators/GameConstants.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -41,7 +42,7 @@ protected:
     }
     float Weight() const { return m_Animator.GetLayerWeight(k_HandAttack); }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::GameObject& m_Object = Spawn("Animated");
     Engine::Animator& m_Animator = m_Object.AddComponent<Engine::Animator>();
     AnimatorWeightSetter& m_Weights = m_Object.AddComponent<AnimatorWeightSetter>();
@@ -141,7 +142,7 @@ protected:
         return *m_Rig->GetTransform().Find("Hips/Spine/Chest/LeftUpperArm/LeftLowerArm/LeftHand");
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::GameObject* m_Rig = nullptr;
     AnimatorIK* m_IK = nullptr;
     Engine::GameObject& m_Grip = Spawn("Grip", {0.05f, 1.2f, 0.35f});

@@ -15,6 +15,7 @@
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
 #include "game/objects/TrickTrigger.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/game/characters/WeaponTestScene.h"
 
@@ -82,7 +83,7 @@ protected:
     TestPlayer& m_Player = SpawnCharacter<TestPlayer>("Player");
     TestWeapon& m_Right = SpawnWeapon("Right", {0.3f, 1.0f, 0.0f}, &m_Player.GetTransform());
     TestWeapon& m_Left = SpawnWeapon("Left", {-0.3f, 1.0f, 0.0f}, &m_Player.GetTransform());
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     std::vector<eState> States;
 };
 

@@ -1,4 +1,3 @@
-#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -6,11 +5,13 @@
 #include "engine/render/effects/EffectRegistration.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPhase.h"
+#include "game/GameTypes.h"
 #include "game/characters/CharacterAxe.h"
 #include "game/characters/CharacterGun.h"
 #include "game/characters/EnemyConfig.h"
 #include "game/objects/BulletCharacter.h"
 #include "game/objects/WeaponBase.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -74,7 +75,7 @@ protected:
                                                                  : Engine::Color{};
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::AssetDatabase* m_PreviousMain = nullptr;
     TestCharacter& m_Player = SpawnCharacter("Player", glm::vec3(0.0f), 100);
     std::vector<Engine::Ref<Objects::BulletCharacter>> m_Shots;

@@ -1,10 +1,11 @@
 #include "game/characters/animators/GameConstants.h"
 
-#include "game/GameTypes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/CompiledController.h"
 #include "engine/assets/AssetDatabase.h"
+#include "game/GameTypes.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ protected:
         return events;
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
 };
 
 constexpr std::optional<AnimatorParameterType> Float = AnimatorParameterType::Float;

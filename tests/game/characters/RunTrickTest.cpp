@@ -1,8 +1,9 @@
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/tween/TweenPhase.h"
+#include "game/GameTypes.h"
 #include "game/characters/RunTrickSettings.h"
 #include "game/characters/animators/GameConstants.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -71,7 +72,7 @@ protected:
 
     static constexpr glm::vec3 k_End{0.0f, 0.0f, 4.0f};
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::GameObject& m_Runner = Spawn("Runner");
     Engine::Animator& m_Animator = m_Runner.AddComponent<Engine::Animator>();
     RunTrickSettings m_Trick;

@@ -1,10 +1,11 @@
-#include "game/GameTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/MeshFilter.h"
+#include "game/GameTypes.h"
 #include "game/characters/SkinSimple.h"
 #include "game/characters/animators/GameConstants.h"
 #include "game/data/GameConfigDev.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ protected:
         return index >= 0 ? m_Animator.GetSkeleton().At(static_cast<std::size_t>(index)).Node.Get() : nullptr;
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     TestCharacter& m_Character = SpawnCharacter("Hero", glm::vec3(0.0f), 3);
     Engine::Animator& m_Animator = m_Character.GetGameObject().AddComponent<Engine::Animator>();
     Engine::GameObject& m_SkinNode = Spawn("SkinNode", glm::vec3(0.0f), &m_Character.GetTransform());

@@ -6,6 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/characters/eLayers.h"
 #include "game/characters/eTags.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace
 class TagsAndLayersTest : public ::testing::Test
 {
 protected:
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
 };
 
 // Objects name their tags in the project's table, so every member must be an entry there.

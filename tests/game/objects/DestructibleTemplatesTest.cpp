@@ -1,10 +1,10 @@
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/effects/EffectRegistration.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPhase.h"
+#include "game/GameTypes.h"
 #include "game/objects/Barrel.h"
 #include "game/objects/Bridge.h"
 #include "game/objects/BridgeOneStep.h"
@@ -12,6 +12,7 @@
 #include "game/objects/Wall.h"
 #include "game/objects/Wheel.h"
 #include "game/objects/WindowsWall.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -75,7 +76,7 @@ protected:
         return count;
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::AssetDatabase* m_PreviousMain = nullptr;
 };
 

@@ -1,11 +1,12 @@
 #include "game/objects/TrickTrigger.h"
 
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "framework/core/GameManagerBase.h"
+#include "game/GameTypes.h"
 #include "game/characters/RunTrickSettings.h"
 #include "game/characters/TrickPerformer.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <filesystem>
@@ -73,7 +74,7 @@ protected:
         Frames(1);
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     TrickTrigger* m_Trigger = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "game/characters/CharacterEnemyBase.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "game/data/GameDataTypes.h"

@@ -1,4 +1,3 @@
-#include "game/GameTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -7,12 +6,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "framework/core/GameConfigBase.h"
+#include "game/GameTypes.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "game/scenery/BuidingsArrayV2.h"
 #include "game/scenery/Building.h"
 #include "game/scenery/Ground.h"
 #include "game/scenery/LightRoot.h"
+#include "tests/RepositoryAssets.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
             return copy != nullptr ? copy->GetComponent<T>() : nullptr;
     }
 
-    Engine::AssetDatabase m_Assets{std::filesystem::path(__FILE__).parent_path() / "../../../assets"};
+    Engine::AssetDatabase m_Assets{Lumo::Testing::RepositoryAssets()};
     Engine::Engine m_Engine;
 };
 

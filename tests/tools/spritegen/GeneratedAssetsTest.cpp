@@ -1,5 +1,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Sprite.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 #include "tools/spritegen/SpriteGenerator.h"
 
@@ -15,7 +16,7 @@ namespace Lumo::Tools::Tests
 namespace
 {
 
-const std::filesystem::path k_Repository = std::filesystem::path(__FILE__).parent_path() / "../../..";
+const std::filesystem::path k_Repository = Lumo::Testing::RepositoryRoot();
 
 std::string ReadFile(const std::filesystem::path& i_Path)
 {
