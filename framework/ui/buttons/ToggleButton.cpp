@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/buttons/ImageToggle.h"
 
 namespace OrvaneSDKSlim
@@ -35,6 +36,17 @@ void ToggleButton::OnDisable()
         button->OnClick().Listeners().Clear();
 }
 
+namespace
+{
+// An interface element's first layout puts its transform where its rectangle says, so a knob moved
+// or a marker read before that would lose the move or give a stale place: lay both out first.
+void layOut(const Lumo::Engine::Transform& i_Transform)
+{
+    if (const auto* const rect = i_Transform.GetGameObject().GetComponent<Lumo::Engine::RectTransform>())
+        static_cast<void>(rect->Rect());
+}
+} // namespace
+
 void ToggleButton::SetState(bool i_On, bool i_Animate)
 {
     ImageToggle* const images = m_ImageToggle.Get();
@@ -42,6 +54,8 @@ void ToggleButton::SetState(bool i_On, bool i_Animate)
     if (images != nullptr && place != nullptr)
     {
         Lumo::Engine::Transform& knob = images->GetTransform();
+        layOut(knob);
+        layOut(*place);
         Lumo::Engine::Tweens().KillTarget(knob.Handle());
         if (i_Animate)
             Lumo::Engine::TweenLocalPosition(knob, place->LocalPosition(), k_KnobSlideDuration)

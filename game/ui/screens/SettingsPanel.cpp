@@ -1,10 +1,8 @@
 #include "game/ui/screens/SettingsPanel.h"
 
 #include "engine/assets/Reflector.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/StorageManager.h"
-#include "framework/ui/buttons/ImageToggle.h"
 #include "framework/ui/buttons/ToggleSwitchBase.h"
 
 namespace Lumo::Game::UI
@@ -21,10 +19,6 @@ void show(const SettingsPanel::SwitchData& i_Switch, bool i_State, void (*i_Appl
     OrvaneSDKSlim::ToggleSwitchBase* const toggle = i_Switch.Toggle.Get();
     if (toggle == nullptr)
         return;
-    // A knob never laid out yet would be put back where the scene had it by its first layout.
-    if (const OrvaneSDKSlim::ImageToggle* const knob = toggle->m_ImageToggle.Get())
-        if (const Engine::RectTransform* const rect = knob->GetComponent<Engine::RectTransform>())
-            rect->Rect();
     toggle->Set(i_Switch.Title, i_State, i_Apply);
 }
 

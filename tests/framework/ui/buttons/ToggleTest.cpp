@@ -59,17 +59,19 @@ protected:
     ToggleButtonTest()
     {
         m_Scene.Make<Lumo::Engine::Text>("Title", &m_Switch);
-        m_Scene.Make<Lumo::Engine::RectTransform>("offPosition", &m_Switch)
-            .GetTransform()
-            .SetLocalPosition({-50, 0, 0});
-        m_Scene.Make<Lumo::Engine::RectTransform>("onPosition", &m_Switch)
-            .GetTransform()
-            .SetLocalPosition({50, 0, 0});
+        // Placed as a template places interface elements: by their rectangles, not yet laid out.
+        placeMarker("offPosition", -50.0f);
+        placeMarker("onPosition", 50.0f);
         m_Switch.m_isOn = true;
         m_Switch.OnToggle = [this](bool i_On) { m_Heard.push_back(i_On); };
         m_Button.GetGameObject().SetActive(true); // one object: the button and the switch wake together
     }
     float KnobX() const { return m_Pair.Toggle.GetTransform().LocalPosition().x; }
+    void placeMarker(std::string i_Name, const float i_X)
+    {
+        Lumo::Engine::CreateUiObject(m_Scene.Scene(), std::move(i_Name), &m_Switch.GetTransform())
+            .SetAnchoredPosition({i_X, 0.0f});
+    }
 
     ButtonTestScene m_Scene;
     Lumo::Engine::Button& m_Button = m_Scene.Make<Lumo::Engine::Button>("Switch");
@@ -83,6 +85,9 @@ TEST_F(ToggleButtonTest, EnablingShowsTheStoredStateAndRaisesOnToggle)
     ASSERT_NE(m_Switch.m_Title.Get(), nullptr);
     EXPECT_EQ(m_Heard, std::vector<bool>{true});
     EXPECT_TRUE(m_Pair.ShowsOn());
+    EXPECT_EQ(KnobX(), 50.0f);
+    // The knob's own layout keeps the place the switch gave it.
+    static_cast<void>(m_Pair.Toggle.GetComponent<Lumo::Engine::RectTransform>()->Rect());
     EXPECT_EQ(KnobX(), 50.0f);
 }
 
