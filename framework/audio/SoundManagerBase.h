@@ -64,9 +64,10 @@ protected:
     SoundManagerBase() = default;
 
     void OnAwakeEvent() override;
+    // A source on the manager's object for one-shot effects: no loop, not started when enabled.
+    Lumo::Engine::AudioSource& addEffectSource();
 
 private:
-    Lumo::Engine::AudioSource& addEffectSource();
     static Lumo::Engine::AssetRef<Lumo::Engine::AudioClip> shippedClip(const char* i_Path);
 };
 

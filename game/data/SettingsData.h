@@ -4,16 +4,12 @@
 
 #include "engine/assets/EaseNames.h"
 #include "engine/assets/Reflector.h"
+#include "game/data/HapticSpawnData.h"
 
 #include <cstdint>
 
 namespace Lumo::Game::Data
 {
-
-struct HapticSettingsData
-{
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
-};
 
 // The reward flight of coin icons: grow, hop up, shrink, then fly into the counter.
 struct ClaimAnimationV4Data
@@ -86,7 +82,7 @@ struct SlotMachineData
 
 struct SettingsData
 {
-    HapticSettingsData Haptic;
+    HapticSpawnData Haptic;
     ClaimAnimationV4Data ClaimAnimationV4;
     LevelCompleteSimpleData LevelCompleteSimple;
     ReviveData Revive;

@@ -4,6 +4,7 @@
 #include "game/managers/ClearInRestart.h"
 #include "game/managers/Destroyer.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/HapticSpawnManager.h"
 #include "game/managers/LevelEndFallback.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
@@ -21,6 +22,7 @@ void RegisterGameManagerTypes()
     ComponentRegistry::Register<LevelEndFallback>("LevelEndFallback");
     ComponentRegistry::Register<LevelObject>("LevelObject");
     ComponentRegistry::Register<TimeScaleManager>("TimeScaleManager");
+    ComponentRegistry::Register<HapticSpawnManager>("HapticSpawnManager");
     ComponentRegistry::Register<ClearInRestart>("ClearInRestart");
     ComponentRegistry::Register<Destroyer>("Destroyer");
     ComponentRegistry::Register<SimpleSpawner>("SimpleSpawner");

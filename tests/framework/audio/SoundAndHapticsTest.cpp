@@ -8,10 +8,12 @@
 #include "framework/core/StorageManager.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/framework/audio/ShippedSoundManager.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace OrvaneSDKSlim::Tests
@@ -40,21 +42,28 @@ protected:
     FrameworkTestScene m_Scene;
 };
 
-TEST_F(SoundManagerTest, TheClickPlaysTheShippedClipUnlessEffectsAreMuted)
+TEST_F(SoundManagerTest, TheClickPlaysTheShippedClickUnlessEffectsAreMuted)
 {
-    Lumo::Engine::AudioSource& source = *Sound().SFXUIAudioSource;
-    EXPECT_EQ(Sound().UIClickSFX.Path(), "audio/ButtonClick.wav");
-    Sound().PlayUIClickSound();
-    EXPECT_TRUE(source.IsPlaying());
-    source.Stop();
+    SoundManager& sound = *PlaceShippedSoundManager(m_Assets, m_Scene.Scene());
+    std::vector<std::string> started;
+    SoundManager::SoundStartedListeners.Add(
+        &started, [&](SoundManager::eSoundName i_Name, int i_Source)
+        { started.push_back(std::string(SoundManager::NameOf(i_Name)) + " " + std::to_string(i_Source)); });
+    sound.PlayUIClickSound();
+    ASSERT_EQ(sound.SoundSourceCount(), 1);
+    EXPECT_EQ(sound.SoundSource(0)->Clip().Path(), "audio/ButtonClick.wav");
+    EXPECT_TRUE(sound.SoundSource(0)->IsPlaying());
+    sound.SoundSource(0)->Stop();
 
-    Sound().ToggleSFXMute();
+    sound.ToggleSFXMute();
     EXPECT_TRUE(Storage().IsSFXMuted());
-    EXPECT_TRUE(source.IsMuted());
-    EXPECT_TRUE(Sound().SFXGameAudioSource->IsMuted());
-    Sound().PlayUIClickSound();
-    EXPECT_FALSE(source.IsPlaying());
-    EXPECT_FALSE(Sound().MusicSource->IsMuted()); // music is unaffected
+    EXPECT_TRUE(sound.SFXUIAudioSource->IsMuted());
+    EXPECT_TRUE(sound.SFXGameAudioSource->IsMuted());
+    sound.PlayUIClickSound();
+    EXPECT_FALSE(sound.SoundSource(0)->IsPlaying());
+    EXPECT_FALSE(sound.MusicSource->IsMuted()); // music is unaffected
+    SoundManager::SoundStartedListeners.RemoveAll(&started);
+    EXPECT_EQ(started, std::vector<std::string>{"ButtonClick 0"});
 }
 
 TEST_F(SoundManagerTest, MusicFollowsItsStoredMuteAtOnce)

@@ -12,6 +12,7 @@
 #include "game/ui/buttons/ButtonSound.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/framework/audio/ShippedSoundManager.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ protected:
         Game::RegisterGameTypes();
         m_Assets.SetLogsProblems(false);
         Engine::AssetDatabase::SetMain(&m_Assets);
+        OrvaneSDKSlim::Tests::PlaceShippedSoundManager(m_Assets, m_Scene.Scene());
     }
     ~AudioButtonsTest() override { Engine::AssetDatabase::SetMain(m_PreviousAssets); }
 
@@ -63,11 +65,13 @@ protected:
         const Engine::Image& image = *i_Button.Image;
         return image.GetSprite().Path() + " " + std::to_string(static_cast<int>(image.Rect()->Size().x));
     }
+    // The click is the only effect of these tests, so it plays on the pool's first source.
     bool ClickPlays()
     {
-        Engine::AudioSource& source = *SoundManager::Instance()->SFXUIAudioSource;
-        const bool playing = source.IsPlaying();
-        source.Stop();
+        Engine::AudioSource* const source = SoundManager::Instance()->SoundSource(0);
+        const bool playing = source != nullptr && source->IsPlaying();
+        if (source != nullptr)
+            source->Stop();
         return playing;
     }
     StorageManager& Storage() { return *StorageManager::Instance(); }
