@@ -49,6 +49,7 @@ public:
         SlotLose = 16,
         LevelWin = 17,
         LevelFail = 18,
+        TargetBreak = 19,
     };
 
     // One effect of the list.
@@ -94,6 +95,6 @@ private:
 };
 LUMO_ENUM_NAMES(SoundManager::eSoundName, Empty, ButtonClick, CoinPicup, Shot, EnemyHit, EnemyDie, PlayerHit,
                 PlayerDie, Explosion, Glass, CarBreak, CoinLand, SlotLever, ReelSpin, ReelStop, SlotWin,
-                SlotLose, LevelWin, LevelFail)
+                SlotLose, LevelWin, LevelFail, TargetBreak)
 
 } // namespace OrvaneSDKSlim
