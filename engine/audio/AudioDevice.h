@@ -64,6 +64,14 @@ public:
     static void SetVolume(AudioBus i_Bus, float i_Volume);
     static float Volume(AudioBus i_Bus);
 
+    // Headroom (a mixing device only; silent plays keep their volumes): while the peaks of everything playing (each clip's peak at its volume) add up past
+    // just under full scale, every channel plays at one gain that brings the sum back under it, so
+    // the mix never clips. A new play lowers the gain before it is heard; Update, once a frame,
+    // lets it climb back gently as sounds end.
+    static void Update();
+    // The gain of that headroom now, 0..1.
+    static float Headroom();
+
     // Plays the clip at a volume of 0..1 (before the bus settings). Sounds take the first idle
     // channel of the pool; music replaces whatever music plays. An empty voice when it cannot play.
     static AudioVoice Play(AudioBus i_Bus, const AudioClip& i_Clip, bool i_Loop, float i_Volume);
@@ -73,7 +81,8 @@ public:
 
     // Channels in the pool, the music channel included.
     static int ChannelCount();
-    // The volume the channel plays at now: its play's volume times its bus volume, 0 when muted.
+    // The volume the channel plays at now: its play's volume times its bus volume and the headroom
+    // gain, 0 when muted.
     static float ChannelVolume(int i_Channel);
 
     // Clips call this when loaded so an open device decodes them at once.

@@ -28,6 +28,24 @@ std::shared_ptr<void> OwnChunk(Mix_Chunk* i_Chunk)
                                  [](void* i_Samples) { Mix_FreeChunk(static_cast<Mix_Chunk*>(i_Samples)); });
 }
 
+// The largest magnitude of a chunk decoded into the device's signed 16-bit samples.
+float PeakOf(const Mix_Chunk& i_Chunk)
+{
+    const auto* const samples = reinterpret_cast<const Sint16*>(i_Chunk.abuf);
+    int peak = 0;
+    for (Uint32 index = 0; index < i_Chunk.alen / sizeof(Sint16); ++index)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[index])));
+    return static_cast<float>(peak) / 32768.0f;
+}
+
+// Hands the decoded chunk (or its absence) and its peak to the clip.
+void Keep(const AudioClip& i_Clip, std::uint64_t i_Generation, Mix_Chunk* i_Chunk)
+{
+    if (i_Chunk != nullptr)
+        i_Clip.SetPeak(PeakOf(*i_Chunk));
+    i_Clip.SetDeviceSamples(i_Generation, OwnChunk(i_Chunk));
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // ALSA prints several lines of its own to standard error when a machine has no sound card; while
@@ -106,7 +124,7 @@ void MixerBackend::Prepare(const AudioClip& i_Clip, std::string_view i_Bytes)
         Mix_LoadWAV_RW(SDL_RWFromConstMem(i_Bytes.data(), static_cast<int>(i_Bytes.size())), 1);
     if (chunk == nullptr)
         Log::Error("{}: the sound device cannot decode the clip: {}", i_Clip.File().string(), Mix_GetError());
-    i_Clip.SetDeviceSamples(m_Generation, OwnChunk(chunk));
+    Keep(i_Clip, m_Generation, chunk);
 }
 
 bool MixerBackend::Play(int i_Channel, const AudioClip& i_Clip, bool i_Loop)
@@ -118,7 +136,7 @@ bool MixerBackend::Play(int i_Channel, const AudioClip& i_Clip, bool i_Loop)
         if (chunk == nullptr)
             Log::Error("{}: the sound device cannot decode the clip: {}", i_Clip.File().string(),
                        Mix_GetError());
-        i_Clip.SetDeviceSamples(m_Generation, OwnChunk(chunk));
+        Keep(i_Clip, m_Generation, chunk);
     }
     auto* const chunk = static_cast<Mix_Chunk*>(i_Clip.DeviceSamples());
     if (chunk == nullptr)

@@ -85,6 +85,10 @@ public:
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 
+protected:
+    // Lets the device's headroom follow the sounds that ended.
+    void Update() override;
+
 private:
     void play(const SoundData& i_Sound, float i_Volume);
     // The first idle pooled source, or a new one appended to the pool; answers its index.
