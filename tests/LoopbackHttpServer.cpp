@@ -56,6 +56,20 @@ void LoopbackHttpServer::Hang(std::string_view i_Path)
     SetRoute(i_Path, Route{Behaviour::Hang, 200, {}, {}, 0});
 }
 
+void LoopbackHttpServer::Hold(std::string_view i_Path, std::string i_Body, std::string i_ContentType)
+{
+    SetRoute(i_Path, Route{Behaviour::Held, 200, std::move(i_Body), std::move(i_ContentType), 0});
+}
+
+void LoopbackHttpServer::ReleaseHeld()
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_HeldReleased = true;
+    }
+    m_Released.notify_all();
+}
+
 void LoopbackHttpServer::CutShort(std::string_view i_Path, std::string i_Body, std::size_t i_BytesSent)
 {
     SetRoute(i_Path,
@@ -95,9 +109,11 @@ void LoopbackHttpServer::Answer(const httplib::Request& i_Request, httplib::Resp
             o_Response.status = 503;
             return;
         }
+        if (route.Kind == Behaviour::Held)
+            m_Released.wait(lock, [this] { return m_Releasing || m_HeldReleased; });
     }
     o_Response.status = route.Status;
-    if (route.Kind == Behaviour::Answer)
+    if (route.Kind != Behaviour::CutShort)
     {
         o_Response.set_content(route.Body, route.ContentType);
         return;

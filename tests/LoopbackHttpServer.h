@@ -54,6 +54,9 @@ public:
     void Fail(std::string_view i_Path, int i_Status);
     // The path never answers (until the server ends), so clients run into their time-outs.
     void Hang(std::string_view i_Path);
+    // The path answers the body only once ReleaseHeld() is called (a slow server).
+    void Hold(std::string_view i_Path, std::string i_Body, std::string i_ContentType = "application/json");
+    void ReleaseHeld();
     // The path announces the whole body's length, sends its first i_BytesSent bytes and closes.
     void CutShort(std::string_view i_Path, std::string i_Body, std::size_t i_BytesSent);
 
@@ -65,6 +68,7 @@ private:
     {
         Answer,
         Hang,
+        Held,
         CutShort
     };
     struct Route
@@ -86,6 +90,7 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Released;
     bool m_Releasing = false;
+    bool m_HeldReleased = false;
     std::map<std::string, Route, std::less<>> m_Routes;
     std::vector<ReceivedRequest> m_Requests;
 };

@@ -8,7 +8,7 @@
 //     the worker.
 // Parts that must not wait behind each other's transfers (a long download and a short fetch) each
 // keep their own client. Destroying the client cancels what is pending or running and waits for
-// the worker (at most a fraction of a second); callbacks not yet dispatched are dropped.
+// the worker (a few tens of milliseconds); callbacks not yet dispatched are dropped.
 //
 //   Net::HttpClient client;
 //   client.Send(Net::HttpGet(url), [](const Net::HttpResponse& i_Answer) { ... });

@@ -49,9 +49,38 @@ std::size_t ReceiveBody(char* i_Data, std::size_t i_Size, std::size_t i_Count, v
     return bytes;
 }
 
-int CheckCancel(void* i_Cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+using CurlMulti = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+
+// How long the worker waits on the sockets before it looks at the cancel flag again.
+constexpr int k_CancelCheckMilliseconds = 20;
+
+// curl_easy_perform, except that the cancel flag stops the transfer within k_CancelCheckMilliseconds.
+CURLcode PerformCancellable(CURL* io_Curl, const std::atomic<bool>& i_Cancel)
 {
-    return static_cast<const std::atomic<bool>*>(i_Cancel)->load(std::memory_order_relaxed) ? 1 : 0;
+    CurlMulti multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), io_Curl) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (!i_Cancel.load(std::memory_order_relaxed))
+    {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0)
+        {
+            int left = 0;
+            const CURLMsg* const message = curl_multi_info_read(multi.get(), &left);
+            result =
+                message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, k_CancelCheckMilliseconds, nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), io_Curl);
+    return result;
 }
 
 bool IsWebAddress(std::string_view i_Url)
@@ -117,8 +146,7 @@ void InitialiseCurlOnce()
     std::call_once(s_Initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void SetCommonOptions(CURL* io_Curl, const HttpRequest& i_Request, BodySink& io_Sink,
-                      const std::atomic<bool>& i_Cancel, char* o_ErrorText)
+void SetCommonOptions(CURL* io_Curl, const HttpRequest& i_Request, BodySink& io_Sink, char* o_ErrorText)
 {
     curl_easy_setopt(io_Curl, CURLOPT_URL, i_Request.Url.c_str());
     curl_easy_setopt(io_Curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -133,9 +161,6 @@ void SetCommonOptions(CURL* io_Curl, const HttpRequest& i_Request, BodySink& io_
     curl_easy_setopt(io_Curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(i_Request.MaxBodyBytes));
     curl_easy_setopt(io_Curl, CURLOPT_WRITEFUNCTION, &ReceiveBody);
     curl_easy_setopt(io_Curl, CURLOPT_WRITEDATA, &io_Sink);
-    curl_easy_setopt(io_Curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(io_Curl, CURLOPT_XFERINFOFUNCTION, &CheckCancel);
-    curl_easy_setopt(io_Curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&i_Cancel));
 }
 
 } // namespace
@@ -168,7 +193,7 @@ HttpResponse RunTransfer(const HttpRequest& i_Request, const std::atomic<bool>& 
     sink.File = file ? &*file : nullptr;
     sink.MaxBytes = i_Request.MaxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
-    SetCommonOptions(curl.get(), i_Request, sink, i_Cancel, errorText);
+    SetCommonOptions(curl.get(), i_Request, sink, errorText);
 
     CurlHeaders headers(nullptr, &curl_slist_free_all);
     if (i_Request.Method == HttpMethod::Post)
@@ -182,7 +207,7 @@ HttpResponse RunTransfer(const HttpRequest& i_Request, const std::atomic<bool>& 
         curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     }
 
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = PerformCancellable(curl.get(), i_Cancel);
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK)

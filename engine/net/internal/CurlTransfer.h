@@ -1,7 +1,7 @@
 #pragma once
 // One HTTP exchange run to its end with libcurl on the calling thread (the HTTP client's
 // worker). The cancel flag is checked while the transfer runs, so a cancelled or abandoned
-// request stops within a fraction of a second.
+// request stops within a few tens of milliseconds.
 
 #include "engine/net/HttpRequest.h"
 
