@@ -48,6 +48,8 @@ struct SimSetup
     std::uint32_t Seed = 1;
     // A rewarded video counts as loaded for the whole session (a development override).
     bool DummyAds = false;
+    // The remote configuration document fetched at the start (an address or a file); empty: none.
+    std::string RemoteConfig;
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty

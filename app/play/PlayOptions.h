@@ -27,6 +27,8 @@ struct PlayOptions
     std::optional<std::uint32_t> Seed;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
 };
 
 // The options, or the one-sentence problem with the command line.

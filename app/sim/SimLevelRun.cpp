@@ -74,6 +74,7 @@ std::unique_ptr<SimSession> bootSession(const SimLevelRunSetup& i_Setup, const s
     setup.LevelFile = i_Setup.LevelFile;
     setup.Seed = i_Setup.Seed;
     setup.DummyAds = i_Setup.DummyAds;
+    setup.RemoteConfig = i_Setup.RemoteConfig;
     setup.FrameTime = i_Setup.FrameTime;
     setup.Trace = i_Setup.Trace;
     return SimSession::Boot(std::move(setup), o_Problem);

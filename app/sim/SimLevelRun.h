@@ -38,6 +38,8 @@ struct SimLevelRunSetup
     // The session's preferences store (one session only); a fresh temporary folder when empty.
     std::optional<std::filesystem::path> DataFolder;
     bool DummyAds = false;
+    // The remote configuration document each session fetches at its start (an address or a file).
+    std::string RemoteConfig;
     SimTracer::Sink Trace; // may be empty
 };
 

@@ -1,6 +1,7 @@
 #include "app/sim/SimRun.h"
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
@@ -114,6 +115,8 @@ const OptionTable<SimOptions>& Options()
             {"--bot", ParseBot},
             {"--levels", ParseLevels},
             {"--data-dir", PathInto(&SimOptions::DataFolder)},
+            {"--remote-config", [](const std::string_view i_Value, SimOptions& io_Options)
+             { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
             {"--assets",
              [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
              {
@@ -178,6 +181,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.LevelFile = i_Options.LevelFile;
     setup.Seed = i_Options.Seed;
     setup.DummyAds = i_Options.DummyAds;
+    setup.RemoteConfig = i_Options.RemoteConfig;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
     if (i_Options.Script)
