@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ads/AdsManager.h"
+#include "framework/ads/screens/AdsBannerBgPanel.h"
+#include "framework/ads/screens/AdsInterstitialPreview.h"
+#include "framework/ads/screens/BannerHelpManager.h"
 
 namespace OrvaneSDKSlim
 {
@@ -9,6 +12,9 @@ namespace OrvaneSDKSlim
 void RegisterFrameworkAdsTypes()
 {
     Lumo::Engine::ComponentRegistry::Register<AdsManager>("AdsManager");
+    Lumo::Engine::ComponentRegistry::Register<AdsBannerBgPanel>("AdsBannerBgPanel");
+    Lumo::Engine::ComponentRegistry::Register<AdsInterstitialPreview>("AdsInterstitialPreview");
+    Lumo::Engine::ComponentRegistry::Register<BannerHelpManager>("BannerHelpManager");
 }
 
 } // namespace OrvaneSDKSlim
