@@ -1,6 +1,7 @@
 #include "framework/ads/AdsTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/screens/AdsBannerBgPanel.h"
 #include "framework/ads/screens/AdsInterstitialPreview.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkAdsTypes()
     Lumo::Engine::ComponentRegistry::Register<AdsBannerBgPanel>("AdsBannerBgPanel");
     Lumo::Engine::ComponentRegistry::Register<AdsInterstitialPreview>("AdsInterstitialPreview");
     Lumo::Engine::ComponentRegistry::Register<BannerHelpManager>("BannerHelpManager");
+    Lumo::Engine::RegisterVideoTypes();
 }
 
 } // namespace OrvaneSDKSlim
