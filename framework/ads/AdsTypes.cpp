@@ -1,11 +1,13 @@
 #include "framework/ads/AdsTypes.h"
 
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/screens/AdsBannerBgPanel.h"
 #include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/ads/screens/BannerHelpManager.h"
+#include "framework/ads/screens/CrossPromoVid.h"
 
 namespace OrvaneSDKSlim
 {
@@ -16,6 +18,8 @@ void RegisterFrameworkAdsTypes()
     Lumo::Engine::ComponentRegistry::Register<AdsBannerBgPanel>("AdsBannerBgPanel");
     Lumo::Engine::ComponentRegistry::Register<AdsInterstitialPreview>("AdsInterstitialPreview");
     Lumo::Engine::ComponentRegistry::Register<BannerHelpManager>("BannerHelpManager");
+    Lumo::Engine::ComponentRegistry::Register<CrossPromoVid>("CrossPromoVid");
+    Lumo::Engine::AssetKinds::Register<AdConfiguration>("config/crosspromo/");
     Lumo::Engine::RegisterVideoTypes();
 }
 
