@@ -8,6 +8,8 @@
 #include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/ads/screens/BannerHelpManager.h"
 #include "framework/ads/screens/CrossPromoVid.h"
+#include "framework/ads/screens/VideoAdPlayer.h"
+#include "framework/ads/screens/VideoAdPlayerChunks.h"
 
 namespace OrvaneSDKSlim
 {
@@ -19,6 +21,8 @@ void RegisterFrameworkAdsTypes()
     Lumo::Engine::ComponentRegistry::Register<AdsInterstitialPreview>("AdsInterstitialPreview");
     Lumo::Engine::ComponentRegistry::Register<BannerHelpManager>("BannerHelpManager");
     Lumo::Engine::ComponentRegistry::Register<CrossPromoVid>("CrossPromoVid");
+    Lumo::Engine::ComponentRegistry::Register<VideoAdPlayer>("VideoAdPlayer");
+    Lumo::Engine::ComponentRegistry::Register<VideoAdPlayerChunks>("VideoAdPlayerChunks");
     Lumo::Engine::AssetKinds::Register<AdConfiguration>("config/crosspromo/");
     Lumo::Engine::RegisterVideoTypes();
 }
