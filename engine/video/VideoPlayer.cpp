@@ -9,6 +9,7 @@
 #include "engine/video/VideoStream.h"
 
 #include <string_view>
+#include <utility>
 
 namespace Lumo::Engine
 {
@@ -48,21 +49,17 @@ void VideoPlayer::SetUrl(std::string i_Url)
 
 void VideoPlayer::Prepare()
 {
-    if (m_Stream != nullptr)
+    if (m_Stream != nullptr || !m_Refusal.empty())
         return;
     m_Failed = false;
     m_Prepared = false;
     m_Time = 0.0;
     if (m_Url.empty())
-    {
-        fail("no address to play");
+        m_Refusal = "no address to play";
+    else if (m_Url.find("://") != std::string::npos && !m_Url.starts_with(k_FileScheme))
+        m_Refusal = "only local files play";
+    if (!m_Refusal.empty())
         return;
-    }
-    if (m_Url.find("://") != std::string::npos && !m_Url.starts_with(k_FileScheme))
-    {
-        fail("only local files play");
-        return;
-    }
     m_Stream = std::make_unique<VideoStream>(LocalPath(m_Url), m_IsLooping);
     if (RawImage* const target = m_TargetImage.Get(); target != nullptr && target->Texture() != m_Bitmap)
         target->SetTexture(m_Bitmap);
@@ -77,12 +74,18 @@ void VideoPlayer::Play()
 void VideoPlayer::Stop()
 {
     m_Stream.reset();
+    m_Refusal.clear();
     m_Playing = false;
     m_Prepared = false;
 }
 
 void VideoPlayer::Update()
 {
+    if (!m_Refusal.empty())
+    {
+        fail(std::exchange(m_Refusal, {}));
+        return;
+    }
     if (m_Stream == nullptr)
         return;
     const VideoStream::Status status = m_Stream->GetStatus();

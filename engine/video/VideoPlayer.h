@@ -3,7 +3,8 @@
 // (VideoStream), the first picture shows as soon as it is decoded (IsPrepared), and Play runs
 // the pictures on real time, so slow motion and pause do not slow a promo down. Looping is on by
 // default. A missing, truncated or non-video file, or one that fails while playing, stops the
-// player with one log line and ErrorListeners; whoever shows the player decides what to close.
+// player with one log line and ErrorListeners, always from its per-frame call; whoever shows the
+// player decides what to close.
 // The address is a local file, given as a path or as "file://" + path.
 
 #include "engine/core/Component.h"
@@ -67,6 +68,9 @@ private:
     void fail(const std::string& i_Problem);
 
     std::unique_ptr<VideoStream> m_Stream;
+    // An address refused by Prepare, reported by the next per-frame call like any other failure,
+    // so whoever asked to play never hears of it inside its own call.
+    std::string m_Refusal;
     std::shared_ptr<ColorBitmap> m_Bitmap;
     VideoFrame m_Frame;
     double m_Time = 0.0;
