@@ -1,20 +1,11 @@
 #include "engine/ui/ColorBitmap.h"
 
-#include <atomic>
+#include "engine/ui/BitmapSerial.h"
 
 namespace Lumo::Engine
 {
 
-namespace
-{
-std::uint64_t NextSerial()
-{
-    static std::atomic<std::uint64_t> s_Next{1};
-    return s_Next.fetch_add(1);
-}
-} // namespace
-
-ColorBitmap::ColorBitmap() : m_Serial(NextSerial()) {}
+ColorBitmap::ColorBitmap() : m_Serial(NextBitmapSerial()) {}
 
 bool ColorBitmap::SwapPixels(const int i_Width, const int i_Height, std::vector<std::uint8_t>& io_Pixels)
 {

@@ -7,14 +7,13 @@
 #include "engine/ui/ColorBitmap.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/Eventually.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/engine/prefs/LogCapture.h"
 
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace Lumo::Engine::Tests
 {
@@ -40,15 +39,7 @@ protected:
     // Runs frames until the condition holds; the worker decodes meanwhile (a minute at most).
     bool RunUntil(const std::function<bool()>& i_Condition)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!i_Condition())
-        {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            m_Engine.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Lumo::Testing::Eventually(i_Condition, [this] { m_Engine.RunFrames(1); });
     }
 
     Engine m_Engine;

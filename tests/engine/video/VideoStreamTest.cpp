@@ -1,13 +1,12 @@
 #include "engine/video/VideoStream.h"
 
+#include "tests/Eventually.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace Lumo::Engine::Tests
 {
@@ -19,19 +18,7 @@ std::filesystem::path ShippedPromo()
     return Testing::RepositoryAssets() / "video/Promo.mp4";
 }
 
-// Waits for the worker: the condition, checked until it holds (a stuck worker fails after a minute
-// instead of hanging the suite). Nothing here measures how long the worker takes.
-bool Eventually(const std::function<bool()>& i_Condition)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!i_Condition())
-    {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using Testing::Eventually;
 
 // Takes every picture, one at its due time after another, until the clock passes i_Until.
 std::vector<double> TakeAll(VideoStream& io_Stream, double i_Until)

@@ -15,15 +15,14 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
+#include "tests/Eventually.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/engine/prefs/LogCapture.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <thread>
 
 namespace OrvaneSDKSlim::Tests
 {
@@ -113,15 +112,7 @@ protected:
     }
     bool RunUntil(const std::function<bool()>& i_Condition)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!i_Condition())
-        {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            m_Scene.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Lumo::Testing::Eventually(i_Condition, [this] { m_Scene.RunFrames(1); });
     }
     static void Levels(int i_Count, GameManagerBase::LevelEvent& i_Outcome)
     {

@@ -9,17 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/ads/screens/VideoAdPlayerChunks.h"
+#include "tests/Eventually.h"
 #include "tests/LoopbackHttpServer.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/engine/prefs/LogCapture.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace OrvaneSDKSlim::Tests
 {
@@ -68,15 +67,7 @@ protected:
     }
     bool RunUntil(const std::function<bool()>& i_Condition)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!i_Condition())
-        {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            m_Scene.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Lumo::Testing::Eventually(i_Condition, [this] { m_Scene.RunFrames(1); });
     }
     bool IsScreenShown() const { return m_Screen->ActiveSelf(); }
 
