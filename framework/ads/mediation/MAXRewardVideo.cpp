@@ -135,6 +135,8 @@ void MAXRewardVideo::onLoadFailed(std::int32_t i_ErrorCode)
 
 void MAXRewardVideo::onDisplayed()
 {
+    // A reward that came too late for the previous showing's close must not count for this one.
+    m_IsRVSuccess = false;
     AdsActivityLog::Report("shown", "rewarded");
     Utils::MuteAllAudioSources();
     ensureEvents();
