@@ -95,6 +95,8 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.FreshLevels = options.FreshLevels;
         setup.DataFolder = options.DataFolder;
         setup.DummyAds = options.DummyAds;
+        setup.AdNetwork = options.AdNetwork;
+        setup.WatchAds = options.WatchAds;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

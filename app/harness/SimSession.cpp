@@ -37,7 +37,8 @@ class Restorer
 public:
     Restorer()
         : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()),
-          m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced())
+          m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced()),
+          m_AdNetwork(OrvaneSDKSlim::LocalAdNetworkOverride())
     {
     }
     Restorer(const Restorer&) = delete;
@@ -45,6 +46,7 @@ public:
     ~Restorer()
     {
         OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(m_DummyAdsForced);
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(m_AdNetwork);
         Engine::AssetDatabase::SetMain(m_MainAssets);
         Engine::Log::SetEnabled(m_LogEnabled);
     }
@@ -53,6 +55,7 @@ private:
     bool m_LogEnabled;
     Engine::AssetDatabase* m_MainAssets;
     bool m_DummyAdsForced;
+    std::optional<OrvaneSDKSlim::LocalAdNetworkSettings> m_AdNetwork;
 };
 
 // "FILE: PATH: MESSAGE" of the first problem met, and how many there were.
@@ -199,6 +202,17 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 
     m_Tracer->RememberStored(m_Parts->Store->Entries());
     OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
+    if (i_Setup.AdNetwork.Any())
+    {
+        const OrvaneSDKSlim::LocalAdNetworkSettings adNetwork =
+            i_Setup.AdNetwork.AppliedTo(OrvaneSDKSlim::CurrentLocalAdNetworkSettings());
+        if (const std::string_view problem = adNetwork.Problem(); !problem.empty())
+        {
+            o_Problem = fmt::format("{}.", problem);
+            return false;
+        }
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(adNetwork);
+    }
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();

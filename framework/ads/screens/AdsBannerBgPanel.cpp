@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/ads/screens/BannerSize.h"
 
 #include <cmath>
@@ -26,6 +27,20 @@ void AdsBannerBgPanel::Awake()
 {
     Component::Awake();
     setImageShown(false);
+}
+
+void AdsBannerBgPanel::OnEnable()
+{
+    Component::OnEnable();
+    AdsManagerBase::OnBannerShown.Add(this, &AdsBannerBgPanel::bannerShownCallback);
+    AdsManagerBase::OnBannerHidden.Add(this, &AdsBannerBgPanel::bannerHiddenCallback);
+}
+
+void AdsBannerBgPanel::OnDisable()
+{
+    Component::OnDisable();
+    AdsManagerBase::OnBannerShown.Remove(this, &AdsBannerBgPanel::bannerShownCallback);
+    AdsManagerBase::OnBannerHidden.Remove(this, &AdsBannerBgPanel::bannerHiddenCallback);
 }
 
 void AdsBannerBgPanel::OnBannerShown(std::string_view)

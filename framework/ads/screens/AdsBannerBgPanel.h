@@ -1,6 +1,6 @@
 #pragma once
-// The panel that fills the strip behind the mediation's banner, on the ads canvas. The banner's
-// shown and hidden events reach it through OnBannerShown / OnBannerHidden: shown, the panel's
+// The panel that fills the strip behind the mediation's banner, on the ads canvas. It follows the
+// ads facade's banner shown and hidden events (OnBannerShown / OnBannerHidden): shown, the panel's
 // image appears with the banner's height in pixels; hidden, it goes. It watches the main
 // camera's pixel size every frame and fits the height again after a rotation or a new
 // resolution. Layouts of the main canvas ask GetHeight how much of it the panel covers, and hear
@@ -53,9 +53,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    void bannerShownCallback() { OnBannerShown("None"); }
+    void bannerHiddenCallback() { OnBannerHidden("None"); }
     // The game's main canvas: the first root canvas found other than the ads canvas.
     const Lumo::Engine::Canvas* mainCanvas() const;
     void fitToBanner();

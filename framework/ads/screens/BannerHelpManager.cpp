@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/ads/screens/BannerSize.h"
 
 namespace OrvaneSDKSlim
@@ -11,6 +12,20 @@ namespace OrvaneSDKSlim
 void BannerHelpManager::Reflect(Lumo::Engine::Reflector& io_Reflector)
 {
     Singleton::Reflect(io_Reflector);
+}
+
+void BannerHelpManager::OnEnable()
+{
+    Singleton::OnEnable();
+    AdsManagerBase::OnBannerShown.Add(this, &BannerHelpManager::OnBannerShown);
+    AdsManagerBase::OnBannerHidden.Add(this, &BannerHelpManager::OnBannerHidden);
+}
+
+void BannerHelpManager::OnDisable()
+{
+    Singleton::OnDisable();
+    AdsManagerBase::OnBannerShown.Remove(this, &BannerHelpManager::OnBannerShown);
+    AdsManagerBase::OnBannerHidden.Remove(this, &BannerHelpManager::OnBannerHidden);
 }
 
 float BannerHelpManager::GetBannerSize(const Lumo::Engine::RectTransform& i_CanvasRect) const

@@ -28,6 +28,10 @@ public:
     void OnBannerShown();
     void OnBannerHidden();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     bool m_IsHaveBanner = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/ads/screens/AdsBannerBgPanel.h"
 #include "framework/ads/screens/BannerHelpManager.h"
 #include "framework/ads/screens/BannerSize.h"
@@ -169,6 +170,27 @@ TEST_F(BannerTest, TheHelpManagerAnswersTheBannerInCanvasUnitsOnlyWhileOneIsShow
     EXPECT_FLOAT_EQ(manager.GetBannerSize(canvasRect), 150.0f);
     manager.OnBannerHidden();
     EXPECT_EQ(manager.GetBannerSize(canvasRect), 0.0f);
+}
+
+// The facade's banner events reach both while they are enabled, and neither once disabled.
+TEST_F(BannerTest, BothFollowTheAdsFacadesBannerEvents)
+{
+    m_Scene.RunFrames(1);
+    BannerHelpManager& manager = *BannerHelpManager::Instance();
+    m_Scene.RunFrames(1);
+    AdsManagerBase::OnBannerShown.Invoke();
+    EXPECT_TRUE(manager.IsHaveBanner());
+    EXPECT_TRUE(m_Panel->IsBannerShown());
+    EXPECT_FLOAT_EQ(m_Strip->Size().y, 100.0f);
+    AdsManagerBase::OnBannerHidden.Invoke();
+    EXPECT_FALSE(manager.IsHaveBanner());
+    EXPECT_FALSE(m_Panel->IsBannerShown());
+
+    manager.SetEnabled(false);
+    m_Panel->SetEnabled(false);
+    AdsManagerBase::OnBannerShown.Invoke();
+    EXPECT_FALSE(manager.IsHaveBanner());
+    EXPECT_FALSE(m_Panel->IsBannerShown());
 }
 
 } // namespace
