@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/AdsActivity.h"
 
 #include <fmt/core.h>
 #include <string_view>
@@ -63,6 +64,7 @@ void AdsInterstitialPreview::Show(Callback i_ShowAdCallback, Callback i_CloseCal
     }
     m_ShowAdCallback = std::move(i_ShowAdCallback);
     m_CloseCallback = std::move(i_CloseCallback);
+    AdsActivityLog::Report("countdown", fmt::format("from {}", StepCount));
     showStep(StepCount);
     setRootShown(true);
     StopRoutine(m_Countdown);
@@ -71,6 +73,8 @@ void AdsInterstitialPreview::Show(Callback i_ShowAdCallback, Callback i_CloseCal
 
 void AdsInterstitialPreview::Close()
 {
+    if (IsShown())
+        AdsActivityLog::Report("countdown", "closed");
     // Forgotten before it runs, so a callback that opens the panel again keeps its new callbacks.
     if (Callback close = std::exchange(m_CloseCallback, {}))
         close();
@@ -98,7 +102,10 @@ Lumo::Engine::Routine AdsInterstitialPreview::countdown()
         co_await Lumo::Engine::WaitForSecondsRealtime(DelayPerStep);
         if (step == 1)
             if (Callback showAd = std::exchange(m_ShowAdCallback, {}))
+            {
+                AdsActivityLog::Report("countdown", "show the ad");
                 showAd();
+            }
     }
     m_Countdown = {};
     Close();

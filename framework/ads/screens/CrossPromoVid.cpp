@@ -11,6 +11,7 @@
 #include "engine/ui/RectTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/ads/AdsActivity.h"
 #include "framework/ads/screens/CrossPromoStore.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
@@ -108,12 +109,16 @@ void CrossPromoVid::OnEnable()
 
 void CrossPromoVid::onPlay()
 {
-    if (m_CurrentAd != nullptr)
-        Utils::OpenCrossPromoUrlStore(m_CurrentAd->AndroidAppID, m_CurrentAd->IOSAppID);
+    if (m_CurrentAd == nullptr)
+        return;
+    AdsActivityLog::Report("promo", "store " + m_CurrentAd->AndroidAppID);
+    Utils::OpenCrossPromoUrlStore(m_CurrentAd->AndroidAppID, m_CurrentAd->IOSAppID);
 }
 
 void CrossPromoVid::closeWindow()
 {
+    if (IsShown())
+        AdsActivityLog::Report("promo", "closed");
     m_GameOverCounter = 0;
     m_GameWonCounter = 0;
     m_StartCounters = true;
@@ -122,6 +127,8 @@ void CrossPromoVid::closeWindow()
 
 void CrossPromoVid::onLevelStarted()
 {
+    if (IsShown())
+        AdsActivityLog::Report("promo", "hidden: the level started");
     setShown(false);
 }
 
@@ -146,10 +153,12 @@ void CrossPromoVid::onLevelCompleted()
 
 // The clip is the panel's reason to be on screen: one that cannot play takes the panel down, as
 // the player's close would.
-void CrossPromoVid::onVideoError(Lumo::Engine::VideoPlayer& i_Player, const std::string&)
+void CrossPromoVid::onVideoError(Lumo::Engine::VideoPlayer& i_Player, const std::string& i_Problem)
 {
-    if (&i_Player == m_VideoPlayer.Get() && IsShown())
-        closeWindow();
+    if (&i_Player != m_VideoPlayer.Get() || !IsShown())
+        return;
+    AdsActivityLog::Report("promo", "clip cannot play: " + i_Problem);
+    closeWindow();
 }
 
 void CrossPromoVid::show()
@@ -158,6 +167,8 @@ void CrossPromoVid::show()
     m_GameWonCounter = 0;
     m_StartCounters = false;
     setShown(true);
+    AdsActivityLog::Report(
+        "promo", "shown" + (m_CurrentAd != nullptr ? " " + m_CurrentAd->AndroidAppID : std::string()));
     Lumo::Engine::RectTransform* const parent = m_Parent.Get();
     if (parent == nullptr)
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/AdsActivity.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,9 @@ TEST_F(AdsInterstitialPreviewTest, SetRefsFindsThePanelAndTheNestedLabel)
 // frames later, and slow motion does not stretch the count.
 TEST_F(AdsInterstitialPreviewTest, CountsDownOnRealTimeRequestingTheAdAfterOneAndClosingAfterZero)
 {
+    std::vector<std::string> activity;
+    AdsActivityLog::Listeners.Add(this, [&](const AdsActivity& i_Activity)
+                                  { activity.push_back(i_Activity.Action + " " + i_Activity.Detail); });
     m_Scene.RunFrames(1);
     Lumo::Engine::Time::SetTimeScale(0.1f);
     m_Preview->Show(Record("show ad"), Record("close"));
@@ -89,6 +93,9 @@ TEST_F(AdsInterstitialPreviewTest, CountsDownOnRealTimeRequestingTheAdAfterOneAn
     EXPECT_EQ(Calls, (std::vector<std::string>{"show ad at frame 90", "close at frame 120"}));
     EXPECT_FALSE(m_Preview->IsShown());
     EXPECT_FALSE(m_Preview->IsCounting());
+    AdsActivityLog::Listeners.RemoveAll(this);
+    EXPECT_EQ(activity,
+              (std::vector<std::string>{"countdown from 3", "countdown show the ad", "countdown closed"}));
 }
 
 TEST_F(AdsInterstitialPreviewTest, DisabledRunsTheShowCallbackThenTheCloseCallbackAtOnce)
