@@ -99,6 +99,8 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.DataFolder = options.DataFolder;
         setup.DummyAds = options.DummyAds;
         setup.RemoteConfig = options.RemoteConfig;
+        setup.AdNetwork = options.AdNetwork;
+        setup.WatchAds = options.WatchAds;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

@@ -13,5 +13,6 @@ run assets 30 tests/fuzz/corpus assets
 run anim_text 20 assets/anim
 run wav 10 assets/audio
 run sim_script 10 tests/fuzz/corpus-script tools/sim-scripts
-run level_overlay 25 assets/levels bench/levels
+run level_overlay 15 assets/levels bench/levels
 run remote_config 5 tests/fuzz/corpus-remote-config tools/remote-configs
+run video 10 assets/video

@@ -39,7 +39,8 @@ public:
     Restorer()
         : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()),
           m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced()),
-          m_RemoteConfig(OrvaneSDKSlim::RemoteSettingsManager::FetchSourceOverride())
+          m_RemoteConfig(OrvaneSDKSlim::RemoteSettingsManager::FetchSourceOverride()),
+          m_AdNetwork(OrvaneSDKSlim::LocalAdNetworkOverride())
     {
     }
     Restorer(const Restorer&) = delete;
@@ -48,6 +49,7 @@ public:
     {
         OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(m_DummyAdsForced);
         OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(m_RemoteConfig);
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(m_AdNetwork);
         Engine::AssetDatabase::SetMain(m_MainAssets);
         Engine::Log::SetEnabled(m_LogEnabled);
     }
@@ -57,6 +59,7 @@ private:
     Engine::AssetDatabase* m_MainAssets;
     bool m_DummyAdsForced;
     std::string m_RemoteConfig;
+    std::optional<OrvaneSDKSlim::LocalAdNetworkSettings> m_AdNetwork;
 };
 
 // "FILE: PATH: MESSAGE" of the first problem met, and how many there were.
@@ -204,6 +207,17 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
     m_Tracer->RememberStored(m_Parts->Store->Entries());
     OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
     OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(i_Setup.RemoteConfig);
+    if (i_Setup.AdNetwork.Any())
+    {
+        const OrvaneSDKSlim::LocalAdNetworkSettings adNetwork =
+            i_Setup.AdNetwork.AppliedTo(OrvaneSDKSlim::CurrentLocalAdNetworkSettings());
+        if (const std::string_view problem = adNetwork.Problem(); !problem.empty())
+        {
+            o_Problem = fmt::format("{}.", problem);
+            return false;
+        }
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(adNetwork);
+    }
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();

@@ -11,6 +11,7 @@
 #include "app/harness/LevelFileOverlay.h"
 #include "app/harness/SimScriptPlayer.h"
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,6 +51,8 @@ struct SimSetup
     bool DummyAds = false;
     // The remote configuration document fetched at the start (an address or a file); empty: none.
     std::string RemoteConfig;
+    // Changes to the local ad network's configured latency, fill, errors and seed for the session.
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty

@@ -98,6 +98,8 @@ std::string_view KindName(const SimTraceKind i_Kind)
         return "sound";
     case SimTraceKind::Haptic:
         return "haptic";
+    case SimTraceKind::Ad:
+        return "ad";
     }
     return "event";
 }
@@ -128,6 +130,7 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     case SimTraceKind::Click:
     case SimTraceKind::Sound:
     case SimTraceKind::Haptic:
+    case SimTraceKind::Ad:
         return fmt::format("{}: {}", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Script:
     case SimTraceKind::Event:
@@ -207,6 +210,7 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
     case SimTraceKind::Click:
     case SimTraceKind::Sound:
     case SimTraceKind::Haptic:
+    case SimTraceKind::Ad:
         for (const SimTraceField& field : i_Line.Fields)
             json += JsonField(field);
         break;

@@ -8,6 +8,7 @@
 // bot's pointer input plays.
 
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,9 @@ struct SimLevelRunSetup
     bool DummyAds = false;
     // The remote configuration document each session fetches at its start (an address or a file).
     std::string RemoteConfig;
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The bot accepts every rewarded video offered and watches ads to the end.
+    bool WatchAds = false;
     SimTracer::Sink Trace; // may be empty
 };
 

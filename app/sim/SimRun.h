@@ -4,6 +4,7 @@
 // to the sink as they happen.
 
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +49,10 @@ struct SimOptions
     bool DummyAds = false;
     // The remote configuration document the run fetches at its start (an address or a file).
     std::string RemoteConfig;
+    // --ad-latency, --ad-no-fill, --ad-error, --ad-seed: the local ad network for the run.
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // --watch-ads: the bot accepts every rewarded video offered and watches ads to the end.
+    bool WatchAds = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;
