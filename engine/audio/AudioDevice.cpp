@@ -164,6 +164,16 @@ bool AudioDevice::Open()
     return false;
 }
 
+bool AudioDevice::OpenToFile(const std::filesystem::path& i_File, std::string& o_Error)
+{
+    Close();
+    std::unique_ptr<MixerBackend> mixer = MixerBackend::OpenToFile(++State().Generation, i_File, o_Error);
+    if (!mixer)
+        return false;
+    Install(std::move(mixer));
+    return true;
+}
+
 void AudioDevice::OpenSilent(Clock i_Clock)
 {
     Close();
