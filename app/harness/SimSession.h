@@ -59,6 +59,9 @@ struct SimSetup
     // A level that cannot be built ends a headless run with its problem; `lumo play` reports it and
     // plays on with the next level.
     bool BrokenLevelEndsRun = true;
+    // Mix the run's sound into this file (raw samples, see AudioFileOutput), the frames paced in
+    // real time; silent when empty.
+    std::optional<std::filesystem::path> AudioFile;
 };
 
 class SimSession

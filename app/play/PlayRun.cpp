@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/UserDataFolder.h"
+#include "engine/platform/desktop/ControllerRumble.h"
 #include "engine/platform/desktop/DesktopLoop.h"
 #include "engine/platform/desktop/GlWindow.h"
 #include "engine/platform/desktop/ProcessStart.h"
@@ -97,6 +98,8 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
         ~AudioCloser() { Engine::AudioDevice::Close(); }
     } const audioCloser;
     timer.Mark("audio device");
+    // Haptic patterns rumble on a game controller while one is connected.
+    Engine::ControllerRumble rumble;
     // The loop gives the screen the window's drawable size and dpi, which the game reads as it boots.
     Engine::DesktopLoop loop(*window, Engine::Input());
 

@@ -44,6 +44,8 @@ struct SimLevelRunSetup
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     // The bot accepts every rewarded video offered and watches ads to the end.
     bool WatchAds = false;
+    // Mix the session's sound into this file, the frames paced in real time (one session only).
+    std::optional<std::filesystem::path> AudioFile;
     SimTracer::Sink Trace; // may be empty
 };
 

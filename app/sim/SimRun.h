@@ -53,6 +53,8 @@ struct SimOptions
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     // --watch-ads: the bot accepts every rewarded video offered and watches ads to the end.
     bool WatchAds = false;
+    // Mix the sound into this file through SDL's disk driver, the frames paced in real time.
+    std::optional<std::filesystem::path> AudioFile;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

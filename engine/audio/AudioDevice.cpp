@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/HeadroomGain.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
@@ -27,13 +28,6 @@ struct Channel
     float Applied = 1.0f;
     float Peak = 1.0f; // of the clip it plays
 };
-
-// The mix never sums past this: every channel's peak at its volume, added up, stays below full
-// scale (about -0.45 dBFS), so the output cannot clip however the sounds line up.
-constexpr float k_HeadroomCeiling = 0.95f;
-// Per frame, the gain climbs back by at most this factor (about 0.4 dB), so a burst's end
-// does not pump.
-constexpr float k_HeadroomRelease = 1.05f;
 
 struct DeviceState
 {
@@ -100,8 +94,7 @@ void UpdateHeadroom()
         if (channel.Token != 0 && !state.Muted[bus] && state.Backend->IsBusy(static_cast<int>(index)))
             load += channel.PlayVolume * state.Volumes[bus] * channel.Peak;
     }
-    const float allowed = load > k_HeadroomCeiling ? k_HeadroomCeiling / load : 1.0f;
-    const float headroom = std::min(allowed, state.Headroom * k_HeadroomRelease);
+    const float headroom = HeadroomGain::Next(load, state.Headroom);
     if (std::abs(headroom - state.Headroom) < 0.002f)
         return;
     state.Headroom = headroom;
@@ -162,6 +155,16 @@ bool AudioDevice::Open()
     Log::Warning("Audio: no sound device ({}); the game plays silently", error);
     Install(std::make_unique<SilentBackend>([] { return Time::UnscaledTime(); }));
     return false;
+}
+
+bool AudioDevice::OpenToFile(const std::filesystem::path& i_File, std::string& o_Error)
+{
+    Close();
+    std::unique_ptr<MixerBackend> mixer = MixerBackend::OpenToFile(++State().Generation, i_File, o_Error);
+    if (!mixer)
+        return false;
+    Install(std::move(mixer));
+    return true;
 }
 
 void AudioDevice::OpenSilent(Clock i_Clock)

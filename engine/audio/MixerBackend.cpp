@@ -1,12 +1,14 @@
 #include "engine/audio/MixerBackend.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <utility>
 
@@ -16,8 +18,8 @@ namespace
 {
 
 // 44.1 kHz stereo with ~23 ms buffers: short enough that a shot is heard with its muzzle flash.
-constexpr int k_Frequency = 44100;
-constexpr int k_OutputChannels = 2;
+constexpr int k_Frequency = AudioDevice::FileSampleRate;
+constexpr int k_OutputChannels = AudioDevice::FileChannels;
 constexpr int k_BufferFrames = 1024;
 
 std::shared_ptr<void> OwnChunk(Mix_Chunk* i_Chunk)
@@ -97,6 +99,26 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::uint64_t i_Generation, std
         return nullptr;
     }
     return std::unique_ptr<MixerBackend>(new MixerBackend(i_Generation));
+}
+
+std::unique_ptr<MixerBackend> MixerBackend::OpenToFile(std::uint64_t i_Generation,
+                                                       const std::filesystem::path& i_File,
+                                                       std::string& o_Error)
+{
+    // SDL picks its driver and the disk driver its file when the audio subsystem starts; both are
+    // read from the environment. The driver writes one buffer, then sleeps a buffer's length.
+    const char* const chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = chosen != nullptr ? chosen : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", i_File.c_str(), 1);
+    std::unique_ptr<MixerBackend> mixer = Open(i_Generation, o_Error);
+    if (chosen != nullptr)
+        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    if (mixer == nullptr)
+        o_Error = "the audio file '" + i_File.string() + "' cannot be written: " + o_Error;
+    return mixer;
 }
 
 MixerBackend::~MixerBackend()

@@ -1,5 +1,6 @@
 #include "framework/audio/HapticManager.h"
 
+#include "framework/audio/HapticRumble.h"
 #include "framework/core/Managers.h"
 #include "framework/core/StorageManager.h"
 
@@ -23,6 +24,12 @@ bool HapticManager::Haptic(HapticTypes i_Haptic, bool i_DefaultToRegularVibrate,
     if (!CanPlay())
         return false;
     HapticListeners.Invoke(i_Haptic, i_DefaultToRegularVibrate, i_AllowVibrationOnLegacyDevices);
+    if (Lumo::Engine::RumbleDevice* const device = Lumo::Engine::RumbleDevice::Installed())
+    {
+        const Lumo::Engine::Rumble rumble = RumbleOf(i_Haptic);
+        if (rumble.Milliseconds > 0)
+            device->Play(rumble);
+    }
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Plays one haptic pattern now: extended buttons, the haptic spawn manager and the coin senders
 // call Haptic(). A pattern plays only while the manager registry's IsHapticEnabled switch and the
-// player's stored vibration setting are both on. The desktop has no vibration hardware, so
-// playing a pattern announces it on HapticListeners (the headless trace prints these); a device
-// backend would vibrate there.
+// player's stored vibration setting are both on. Playing a pattern announces it on
+// HapticListeners (the headless trace prints these) and rumbles it, as HapticRumble describes, on
+// the rumble device the platform installed (a game controller on the desktop), if any.
 
 #include "engine/core/Event.h"
 #include "framework/audio/HapticTypes.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/platform/EngineSetup.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/audio/HapticRumble.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/core/Managers.h"
 #include "framework/core/StorageManager.h"
@@ -119,6 +120,71 @@ TEST(HapticManagerTest, APatternPlaysOnlyWithTheRegistrySwitchAndTheVibrationSet
         EXPECT_EQ(played,
                   test.Plays ? std::vector<HapticTypes>{HapticTypes::Success} : std::vector<HapticTypes>{});
     }
+}
+
+// Records what the haptics ask of the platform's rumble device.
+class RecordingRumble final : public Lumo::Engine::RumbleDevice
+{
+public:
+    RecordingRumble() { Install(this); }
+    ~RecordingRumble() override { Install(nullptr); }
+    RecordingRumble(const RecordingRumble&) = delete;
+    RecordingRumble& operator=(const RecordingRumble&) = delete;
+
+    bool Play(const Lumo::Engine::Rumble& i_Rumble) override
+    {
+        Played.push_back(i_Rumble.Milliseconds);
+        return true;
+    }
+    std::vector<int> Played; // the lengths, which tell the table's entries apart
+};
+
+TEST(HapticManagerTest, APlayedPatternRumblesItsTableEntryOnTheInstalledDevice)
+{
+    FrameworkTestScene scene;
+    Managers::Instance()->IsHapticEnabled = true;
+    StorageManager::Instance()->SetIsVibrationOn(true);
+    EXPECT_TRUE(HapticManager::Haptic(HapticTypes::HeavyImpact, false, true)) << "no device: announced only";
+
+    RecordingRumble device;
+    EXPECT_TRUE(HapticManager::Haptic(HapticTypes::HeavyImpact, false, true));
+    EXPECT_TRUE(HapticManager::Haptic(HapticTypes::Selection, false, true));
+    EXPECT_TRUE(HapticManager::Haptic(HapticTypes::None, false, true));
+    EXPECT_EQ(device.Played, (std::vector<int>{RumbleOf(HapticTypes::HeavyImpact).Milliseconds,
+                                               RumbleOf(HapticTypes::Selection).Milliseconds}))
+        << "None rumbles nothing";
+
+    StorageManager::Instance()->SetIsVibrationOn(false);
+    EXPECT_FALSE(HapticManager::Haptic(HapticTypes::Failure, false, true));
+    EXPECT_EQ(device.Played.size(), 2u) << "vibration off: the controller stays still too";
+}
+
+TEST(HapticRumbleTest, EveryPatternRumblesWithinTheMotorsAndImpactsGrowWithTheirWeight)
+{
+    const auto strength = [](HapticTypes i_Type)
+    { return RumbleOf(i_Type).LowFrequency + RumbleOf(i_Type).HighFrequency; };
+    for (const Lumo::Engine::EnumNames::Entry& entry : Lumo::Engine::EnumNamesOf<HapticTypes>().Entries())
+    {
+        const auto type = static_cast<HapticTypes>(entry.Value);
+        const Lumo::Engine::Rumble rumble = RumbleOf(type);
+        SCOPED_TRACE(entry.Name);
+        EXPECT_GE(rumble.LowFrequency, 0.0f);
+        EXPECT_LE(rumble.LowFrequency, 1.0f);
+        EXPECT_GE(rumble.HighFrequency, 0.0f);
+        EXPECT_LE(rumble.HighFrequency, 1.0f);
+        if (type == HapticTypes::None)
+            EXPECT_EQ(rumble.Milliseconds, 0);
+        else
+        {
+            // Long enough to be felt, short enough that one a frame never blurs into a drone.
+            EXPECT_GE(rumble.Milliseconds, 20);
+            EXPECT_LE(rumble.Milliseconds, 300);
+            EXPECT_GT(strength(type), 0.0f);
+        }
+    }
+    EXPECT_LT(strength(HapticTypes::LightImpact), strength(HapticTypes::MediumImpact));
+    EXPECT_LT(strength(HapticTypes::MediumImpact), strength(HapticTypes::HeavyImpact));
+    EXPECT_EQ(RumbleOf(static_cast<HapticTypes>(42)).Milliseconds, 0) << "an unknown number plays nothing";
 }
 
 } // namespace
