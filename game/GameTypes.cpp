@@ -3,6 +3,7 @@
 #include "engine/platform/EngineSetup.h"
 #include "framework/ads/AdsTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
+#include "framework/ui/popups/PopupTypes.h"
 #include "framework/audio/FrameworkAudioTypes.h"
 #include "framework/core/FrameworkCoreTypes.h"
 #include "framework/ui/buttons/ButtonTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkButtonTypes();
     OrvaneSDKSlim::RegisterFrameworkMenuTypes();
     OrvaneSDKSlim::RegisterFrameworkCollectableTypes();
+    OrvaneSDKSlim::RegisterFrameworkPopupTypes();
     Data::RegisterGameDataTypes();
     Characters::RegisterGameCharacterTypes();
     Objects::RegisterGameObjectTypes();

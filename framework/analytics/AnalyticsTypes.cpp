@@ -1,7 +1,9 @@
 #include "framework/analytics/AnalyticsTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ConfigAsset.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/core/GameSettings.h"
 
 namespace OrvaneSDKSlim
 {
@@ -9,6 +11,7 @@ namespace OrvaneSDKSlim
 void RegisterFrameworkAnalyticsTypes()
 {
     Lumo::Engine::ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    Lumo::Engine::ConfigAsset<GameSettings>::Register();
 }
 
 } // namespace OrvaneSDKSlim

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the analytics manager known to scenes by name. Call once at start-up, before loading
+// Makes the analytics manager known to scenes by name and the settings asset to the validator. Call once at start-up, before loading
 // assets; calling it again does nothing new.
 
 namespace OrvaneSDKSlim
