@@ -7,6 +7,7 @@
 #include "framework/analytics/CollectorPost.h"
 #include "framework/analytics/EventUploader.h"
 #include "framework/analytics/RemoteConfigAccess.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/GameSettings.h"
@@ -202,6 +203,8 @@ void AnalyticsManagerBase::openOutbox()
 void AnalyticsManagerBase::OnDestroy()
 {
     Singleton::OnDestroy();
+    OnFirebaseInitializedEvent.RemoveAll(this);
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.RemoveAll(this);
     m_Sink.SetOutbox(nullptr);
     m_Uploader.reset();
     m_Outbox.reset();
@@ -225,6 +228,8 @@ void AnalyticsManagerBase::InitAnalyticServices()
     if (IsFirebaseAnalyticsEnabled() && !m_IsFirebaseInitialized)
     {
         OnFirebaseInitializedEvent.Add(this, [this] { StartRoutine(logAppLaunchAfterDelay()); });
+        RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(
+            this, [this](bool i_Updated) { OnFirebaseRemotConfigUpdated(i_Updated); });
         InitFirebase();
     }
 }
@@ -397,7 +402,8 @@ void AnalyticsManagerBase::LevelContinued()
 {
     std::vector<kv> parameters = levelParameters();
     parameters.push_back(MakeKv("MaxContinueAmount", CurrentRemoteConfig().MaxContinueAmount.Value()));
-    const GameManagerBase* const game = GameManagerBase::Current();
+    using GameManagerV1::GameManagerBase;
+    const GameManagerBase* const game = GameManagerBase::IsInstanceNull() ? nullptr : GameManagerBase::Instance();
     parameters.push_back(MakeKv("CurrContinueAmount", game != nullptr ? game->CurrContinueAmount() : 0));
     LogEvent("LevelContinued", "LevelId", LevelText(), 0, parameters);
 }
@@ -504,12 +510,6 @@ void AnalyticsManagerBase::LogAppsFlyerEvent(std::string_view i_Name, const Stri
     if (!m_IsAppsFlyerInitialized)
         return;
     m_AppsFlyer.SendEvent(i_Name, i_Values);
-}
-
-void AnalyticsManagerBase::logAdEvent(std::string_view i_Label, std::span<const kv> i_Parameters)
-{
-    LogEvent("ad_show", i_Parameters.empty() ? std::string_view() : i_Parameters[0].valueString, i_Label, 0,
-             i_Parameters);
 }
 
 void AnalyticsManagerBase::LogBannerShownSuccess(std::string_view i_Placement)

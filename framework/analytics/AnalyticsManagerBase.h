@@ -188,7 +188,6 @@ private:
     bool hasService(eAnalyticsServices i_Service) const;
     void openOutbox();
     std::vector<kv> levelParameters() const;
-    void logAdEvent(std::string_view i_Label, std::span<const kv> i_Parameters);
     void tryShowRateUs(ePopupMode i_Mode) const;
     Lumo::Engine::Routine initAppsFlyerNextFrame();
     Lumo::Engine::Routine logAppLaunchAfterDelay();

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/GameSettings.h"
 
 namespace OrvaneSDKSlim
@@ -11,6 +12,7 @@ namespace OrvaneSDKSlim
 void RegisterFrameworkAnalyticsTypes()
 {
     Lumo::Engine::ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    Lumo::Engine::ComponentRegistry::Register<RemoteSettingsManager>("RemoteSettingsManager");
     Lumo::Engine::ConfigAsset<GameSettings>::Register();
 }
 

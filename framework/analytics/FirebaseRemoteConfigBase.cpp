@@ -1,11 +1,17 @@
 #include "framework/analytics/FirebaseRemoteConfigBase.h"
 
+#include "engine/core/Log.h"
+#include "framework/analytics/RemoteConfigFetch.h"
 #include "framework/core/Prefs.h"
 
+#include <chrono>
 #include <fmt/core.h>
 
 namespace OrvaneSDKSlim
 {
+
+FirebaseRemoteConfigBase::FirebaseRemoteConfigBase() = default;
+FirebaseRemoteConfigBase::~FirebaseRemoteConfigBase() = default;
 
 void FirebaseRemoteConfigBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
 {
@@ -26,6 +32,8 @@ void FirebaseRemoteConfigBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
     io_Reflector.Field("InterstitialCoolDown", InterstitialCoolDown);
     io_Reflector.Field("IsTestSuiteEnabled", IsTestSuiteEnabled);
     io_Reflector.Field("IsRateUsEnabled", IsRateUsEnabled);
+    io_Reflector.Field("FetchSource", FetchSource);
+    io_Reflector.Field("FetchTimeoutSeconds", FetchTimeoutSeconds);
 }
 
 void FirebaseRemoteConfigBase::StartUp()
@@ -95,6 +103,65 @@ void FirebaseRemoteConfigBase::ComposeDefaultValuesListing()
         fmt::format("Firebase-RemoteConfig-DefaultValues (Vars: {}):\n", ConfigDefaults.size());
     for (const auto& [key, value] : ConfigDefaults)
         m_DefaultValuesListing += fmt::format("{} = {}\n", key, FirebaseValueText(value));
+}
+
+void FirebaseRemoteConfigBase::Fetch(FetchCompletion i_OnFetched)
+{
+    if (FetchSource.empty())
+        return;
+    const auto timeout =
+        std::chrono::milliseconds(static_cast<std::int64_t>(std::max(FetchTimeoutSeconds, 0.0f) * 1000.0f));
+    m_Fetch = std::make_unique<RemoteConfigFetch>(FetchSource, SchemaOf(*this), timeout);
+    m_OnFetched = std::move(i_OnFetched);
+    m_IsFetchAbandoned = false;
+}
+
+void FirebaseRemoteConfigBase::AbandonFetch()
+{
+    if (!m_Fetch)
+        return;
+    m_Fetch->Cancel();
+    m_OnFetched = nullptr;
+    m_IsFetchAbandoned = true;
+}
+
+void FirebaseRemoteConfigBase::DispatchFetch()
+{
+    if (!m_Fetch)
+        return;
+    std::optional<RemoteConfigDocument> document = m_Fetch->Poll();
+    if (!document)
+        return;
+    const std::string source = m_Fetch->Source();
+    m_Fetch.reset();
+    if (m_IsFetchAbandoned)
+        return;
+    m_LastFetchProblem = document->Problem;
+    if (document->IsAccepted() && !StoreFetchedValues(document->Values))
+        m_LastFetchProblem = "the preferences store refused a value";
+    if (!m_LastFetchProblem.empty())
+        Lumo::Engine::Log::Warning("Remote configuration from '{}' changed nothing: {}", source,
+                                   m_LastFetchProblem);
+    const FetchCompletion onFetched = std::move(m_OnFetched);
+    m_OnFetched = nullptr;
+    if (onFetched)
+        onFetched(m_LastFetchProblem.empty());
+}
+
+bool FirebaseRemoteConfigBase::StoreFetchedValues(
+    const std::vector<std::pair<std::string, FirebaseValue>>& i_Values)
+{
+    bool stored = true;
+    for (const auto& [key, value] : i_Values)
+    {
+        FirebaseValueBase* const target = FindValue(key);
+        if (target == nullptr)
+            continue;
+        if (Prefs::HasKey(key) && target->EffectiveValue() == value)
+            continue;
+        stored = target->Store(value) && stored;
+    }
+    return stored;
 }
 
 } // namespace OrvaneSDKSlim

@@ -1,7 +1,7 @@
 #pragma once
-// The remote configuration the analytics manager and the rate-us popup read their switches from.
-// Every value reads the preferences store at each access, so this answers the stored remote values
-// over the built-in defaults.
+// The remote configuration the analytics manager and the rate-us popup read their switches from:
+// the remote settings manager's when the scene has one, else one with the built-in defaults. Every
+// value reads the preferences store at each access, so stored remote values win either way.
 
 #include "framework/analytics/FirebaseRemoteConfigBase.h"
 
