@@ -72,6 +72,13 @@ void Run(sqlite3* i_Database, const char* i_Sql, const std::filesystem::path& i_
     Check(i_Database, sqlite3_exec(i_Database, i_Sql, nullptr, nullptr, nullptr), i_File);
 }
 
+std::string QueryOne(sqlite3* i_Database, std::string_view i_Sql, const std::filesystem::path& i_File)
+{
+    const Statement query = PrepareOn(i_Database, i_Sql, i_File);
+    Check(i_Database, sqlite3_step(query.get()), i_File);
+    return ColumnText(query.get(), 0);
+}
+
 int BindText(sqlite3_stmt* i_Statement, int i_Index, std::string_view i_Text)
 {
     return sqlite3_bind_text64(i_Statement, i_Index, i_Text.data(), i_Text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -136,9 +143,9 @@ struct EventOutbox::State
 void EventOutbox::State::OpenConnections()
 {
     Writer = Connect(File, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (const std::string verdict = QueryText(Writer.get(), "PRAGMA quick_check", File); verdict != "ok")
+    if (const std::string verdict = QueryOne(Writer.get(), "PRAGMA quick_check", File); verdict != "ok")
         throw OutboxDamaged{verdict};
-    if (const std::string mode = QueryText(Writer.get(), "PRAGMA journal_mode=WAL", File); mode != "wal")
+    if (const std::string mode = QueryOne(Writer.get(), "PRAGMA journal_mode=WAL", File); mode != "wal")
         Log::Warning("The analytics outbox '{}' cannot use a write-ahead log (journal mode '{}').",
                      PathText(File), mode);
     Run(Writer.get(), "PRAGMA synchronous=NORMAL", File);
@@ -226,7 +233,7 @@ std::optional<std::vector<OutboxEvent>> EventOutbox::ReadAll(const std::filesyst
     try
     {
         const Database connection = Connect(i_File, SQLITE_OPEN_READONLY);
-        if (QueryText(connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'events'", i_File) == "0")
+        if (QueryOne(connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'events'", i_File) == "0")
             return std::vector<OutboxEvent>{};
         const Statement query = PrepareOn(connection.get(), fmt::format("{} ORDER BY seq", SelectColumns), i_File);
         return ReadRows(connection.get(), query.get(), i_File);

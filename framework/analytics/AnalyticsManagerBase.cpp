@@ -147,23 +147,17 @@ std::string AnalyticsManagerBase::SessionText() const
 
 kv AnalyticsManagerBase::MakeKv(std::string_view i_Key, std::string_view i_Value)
 {
-    kv record{.key = std::string(i_Key)};
-    record.SetValueString(i_Value);
-    return record;
+    return kv::String(i_Key, i_Value);
 }
 
 kv AnalyticsManagerBase::MakeKv(std::string_view i_Key, std::int32_t i_Value)
 {
-    kv record{.key = std::string(i_Key)};
-    record.SetValueLong(i_Value);
-    return record;
+    return kv::Long(i_Key, i_Value);
 }
 
 kv AnalyticsManagerBase::MakeKv(std::string_view i_Key, float i_Value)
 {
-    kv record{.key = std::string(i_Key)};
-    record.SetValueDouble(static_cast<double>(i_Value));
-    return record;
+    return kv::Double(i_Key, static_cast<double>(i_Value));
 }
 
 kv AnalyticsManagerBase::MakeKv(std::string_view i_Key, bool i_Value)

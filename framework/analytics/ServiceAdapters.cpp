@@ -5,16 +5,6 @@
 namespace OrvaneSDKSlim
 {
 
-namespace
-{
-kv TextValue(std::string_view i_Key, std::string_view i_Value)
-{
-    kv parameter{.key = std::string(i_Key)};
-    parameter.SetValueString(i_Value);
-    return parameter;
-}
-} // namespace
-
 void GameAnalyticsAdapter::ConfigureCustomDimensions(std::vector<std::string> i_Dimensions01,
                                                      std::vector<std::string> i_Dimensions02,
                                                      std::vector<std::string> i_Dimensions03)
@@ -26,21 +16,20 @@ void GameAnalyticsAdapter::ConfigureCustomDimensions(std::vector<std::string> i_
 
 void GameAnalyticsAdapter::NewDesignEvent(std::string_view i_Name, float i_Value) const
 {
-    kv value{.key = "value"};
-    value.SetValueDouble(static_cast<double>(i_Value));
+    const kv value = kv::Double("value", static_cast<double>(i_Value));
     m_Sink.Log(ServiceNames::GameAnalytics, i_Name, EventJson(std::span(&value, 1)));
 }
 
 void GameAnalyticsAdapter::NewProgressionEvent(std::string_view i_Status, std::string_view i_Level) const
 {
-    const kv parameters[] = {TextValue("status", i_Status), TextValue("progression01", i_Level)};
+    const kv parameters[] = {kv::String("status", i_Status), kv::String("progression01", i_Level)};
     m_Sink.Log(ServiceNames::GameAnalytics, fmt::format("{}:{}", i_Status, i_Level), EventJson(parameters));
 }
 
 void GameAnalyticsAdapter::SetCustomDimension01(std::string_view i_Value)
 {
     m_CustomDimension01 = i_Value;
-    const kv parameter = TextValue("value", i_Value);
+    const kv parameter = kv::String("value", i_Value);
     m_Sink.Log(ServiceNames::GameAnalytics, "custom_dimension01", EventJson(std::span(&parameter, 1)));
 }
 
@@ -49,8 +38,8 @@ void GameAnalyticsAdapter::NewErrorEvent(std::string_view i_Message, std::string
     if (m_ErrorReportsSent >= m_ErrorReportLimit)
         return;
     ++m_ErrorReportsSent;
-    const kv parameters[] = {TextValue("severity", "Error"), TextValue("message", i_Message),
-                             TextValue("stack", i_StackTrace)};
+    const kv parameters[] = {kv::String("severity", "Error"), kv::String("message", i_Message),
+                             kv::String("stack", i_StackTrace)};
     m_Sink.Log(ServiceNames::GameAnalytics, "error", EventJson(parameters));
 }
 
@@ -65,7 +54,7 @@ void AppsFlyerAdapter::SendEvent(std::string_view i_Name, const StringPairs& i_V
     std::vector<kv> parameters;
     parameters.reserve(i_Values.size());
     for (const auto& [key, value] : i_Values)
-        parameters.push_back(TextValue(key, value));
+        parameters.push_back(kv::String(key, value));
     m_Sink.Log(ServiceNames::AppsFlyer, i_Name, EventJson(parameters));
 }
 

@@ -6,6 +6,30 @@
 namespace OrvaneSDKSlim
 {
 
+kv kv::String(std::string_view i_Key, std::string_view i_Value)
+{
+    kv record;
+    record.key = i_Key;
+    record.SetValueString(i_Value);
+    return record;
+}
+
+kv kv::Long(std::string_view i_Key, std::int64_t i_Value)
+{
+    kv record;
+    record.key = i_Key;
+    record.SetValueLong(i_Value);
+    return record;
+}
+
+kv kv::Double(std::string_view i_Key, double i_Value)
+{
+    kv record;
+    record.key = i_Key;
+    record.SetValueDouble(i_Value);
+    return record;
+}
+
 void kv::clearValues()
 {
     valueString.clear();

@@ -21,6 +21,10 @@ struct kv
     bool IsDouble = false;
     double valueDouble = 0.0;
 
+    static kv String(std::string_view i_Key, std::string_view i_Value);
+    static kv Long(std::string_view i_Key, std::int64_t i_Value);
+    static kv Double(std::string_view i_Key, double i_Value);
+
     // Each clears all three values first, then sets its own and its flag.
     void SetValueString(std::string_view i_Value);
     void SetValueLong(std::int64_t i_Value);
