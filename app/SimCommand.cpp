@@ -4,6 +4,7 @@
 #include "app/Command.h"
 #include "app/sim/SimLevelRun.h"
 #include "app/sim/SimRun.h"
+#include "framework/analytics/AnalyticsManagerBase.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -16,7 +17,7 @@ namespace Lumo::App
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
-    "                [--dummy-ads] [--assets DIR]\n"
+    "                [--dummy-ads] [--analytics-url URL] [--assets DIR]\n"
     "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
     "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads] [--assets "
     "DIR]\n\n"
@@ -54,6 +55,8 @@ const std::string_view SimUsage =
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
     "                    removed afterwards, so a run never touches the player's save)\n"
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
+    "  --analytics-url URL  send the analytics outbox to this collector (http or https) instead of\n"
+    "                    the settings' one\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
@@ -73,6 +76,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
     if (const std::string* const problem = std::get_if<std::string>(&parsed))
         return BadCommandLine("sim", *problem);
     const Sim::SimOptions& options = std::get<Sim::SimOptions>(parsed);
+    OrvaneSDKSlim::AnalyticsManagerBase::SetCollectorUrlOverride(options.AnalyticsUrl);
 
     // Every line goes out as it happens, so a reader of a pipe sees each one when it is written.
     Sim::SimTracer::Sink trace;

@@ -2,7 +2,8 @@
 // Starts a loaded level as a player does: a tap on the welcome screen's TapToStart button through
 // the pointer input. The --levels runner and the bench start every level this way, so the bots pass
 // through the screens, and a welcome screen that cannot start the level fails their run instead of
-// being stepped around. Called once the level is built and the game waits to be started.
+// being stepped around. A rate-us popup over the screen is answered "Later" first, as a player
+// would. Called once the level is built and the game waits to be started.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "app/harness/SimSession.h"
 #include "app/shot/TapStartsLevel.h"
 #include "engine/platform/desktop/ScreenshotFile.h"
+#include "framework/ui/popups/RateUsPopUp.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "framework/ui/menus/MenuManagerBase.h"
@@ -28,9 +29,23 @@ constexpr std::string_view k_WelcomeScreen = "Screen_Welcome";
 // Frames between opening the pictured screen and drawing it: its show animations have ended.
 constexpr int k_FramesAfterOpening = 30;
 
+// The rate-us popup is no menu screen: it shows itself when asked on a listed level.
+constexpr std::string_view k_RateUsPopup = "RateUsPopUp";
+
+std::optional<std::string> AskRateUs()
+{
+    OrvaneSDKSlim::RateUsPopUp* const popup = OrvaneSDKSlim::RateUsPopUp::Current();
+    const std::vector<std::int32_t> levels = popup != nullptr ? popup->RateUsLevels() : std::vector<std::int32_t>{};
+    if (levels.empty() || !popup->TryShowRateUsOnSpecificLevel(levels.front(), popup->RateUsPopupMode()))
+        return "the rate-us popup does not show (no popup in the scene, no listed level, or switched off)";
+    return std::nullopt;
+}
+
 // Opens the named screen unless it is open already; the problem when no screen has that name.
 std::optional<std::string> OpenScreen(const std::string& i_Name)
 {
+    if (i_Name == k_RateUsPopup)
+        return AskRateUs();
     using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
     MenuManagerBase* const menus = MenuManagerBase::Instance();
     const OrvaneSDKSlim::MenuManagerV1::MenuScreensRefs* const registry =

@@ -114,6 +114,12 @@ const OptionTable<SimOptions>& Options()
             {"--bot", ParseBot},
             {"--levels", ParseLevels},
             {"--data-dir", PathInto(&SimOptions::DataFolder)},
+            {"--analytics-url",
+             [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
+             {
+                 io_Options.AnalyticsUrl = std::string(i_Value);
+                 return std::nullopt;
+             }},
             {"--assets",
              [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
              {

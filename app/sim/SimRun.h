@@ -46,6 +46,8 @@ struct SimOptions
     bool FreshLevels = false;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // The analytics collector for this run (empty: the settings' one).
+    std::string AnalyticsUrl;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;
