@@ -16,14 +16,15 @@ const std::string_view EventsUsage =
     "Lists the analytics events waiting in the outbox (events.db) of DIR, else of\n"
     "$XDG_DATA_HOME/lumo (when XDG_DATA_HOME is an absolute path), else of\n"
     "~/.local/share/lumo, oldest first. Events leave the outbox once a collector has\n"
-    "acknowledged them. It only reads, so it works while a game runs on the folder.\n\n"
+    "acknowledged them. It only reads; a game running on the folder holds the outbox,\n"
+    "so list it once the game has ended.\n\n"
     "  --data-dir DIR  the data folder\n"
     "  --json          one JSON object per line with the event's id, service, name, time\n"
     "                  (milliseconds since 1970, UTC) and parameters, as the collector\n"
     "                  receives them; without it, tab-separated lines: the time (UTC), the\n"
     "                  service, the name, the parameters and the id\n\n"
     "Exit status: 0 listed (also when nothing was logged yet); 1 the outbox cannot be\n"
-    "read; 2 bad command line.\n";
+    "read (or a game holds it); 2 bad command line.\n";
 
 ExitCode RunEventsCommand(Arguments i_Arguments)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // `lumo events`: what the analytics outbox of a data folder holds, oldest first, as text lines or
-// as the JSON lines the collector receives. Read-only: it works while a game runs on the folder.
+// as the JSON lines the collector receives. Read-only; a game running on the folder holds the outbox.
 
 #include <filesystem>
 #include <optional>

@@ -22,6 +22,9 @@ using namespace PrefsSteps;
 
 // How long a write waits for the other thread's write (or another process holding the lock).
 constexpr int BusyTimeoutMilliseconds = 200;
+// Past this many pages (16 MiB) the log is copied into the file even without a quiet moment, so
+// that it stays bounded; the game's quiet moments come long before.
+constexpr int LargeLogPages = 16384;
 
 struct OutboxDamaged
 {
@@ -118,53 +121,70 @@ std::string IdPrefix()
 }
 } // namespace
 
+// One connection that holds the file's lock for as long as it is open (exclusive locking mode): a
+// commit then takes no file locks at all (the log's index lives in memory), which halves what an
+// append costs. The two threads share the connection under Lock; the worker holds it only for
+// short steps (a batch's read or removal), and for a checkpoint once the log has grown.
 struct EventOutbox::State
 {
     std::filesystem::path File;
     std::string IdPrefix = Lumo::Engine::IdPrefix();
     std::uint64_t NextId = 0;
-    // The two threads write through their own connections; this keeps them from meeting SQLite's
-    // busy wait, which sleeps whole milliseconds.
-    std::mutex WriteLock;
-    // Declared before the statements so that they are finalized before the connections close.
-    Database Writer;
-    Database Worker;
+    std::mutex Lock;
+    // Frames in the write-ahead log after the last commit, as SQLite reports them.
+    int WalPages = 0;
+    // Declared before the statements so that they are finalized before the connection closes.
+    Database Connection;
     Statement Insert;
     Statement SelectOldest;
     Statement DeleteOne;
     Statement CountAll;
     Statement DeleteOldest;
 
-    void OpenConnections();
+    void OpenConnection();
     void Close();
+    // Runs the work in one transaction, committed when it answers true; the caller holds Lock.
     bool RunInTransaction(const std::function<bool()>& i_Work);
+    std::int64_t CountLocked();
+    static int OnWalCommit(void* i_State, sqlite3*, const char*, int i_Pages)
+    {
+        static_cast<State*>(i_State)->WalPages = i_Pages;
+        return SQLITE_OK;
+    }
 };
 
-void EventOutbox::State::OpenConnections()
+void EventOutbox::State::OpenConnection()
 {
-    Writer = Connect(File, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (const std::string verdict = QueryOne(Writer.get(), "PRAGMA quick_check", File); verdict != "ok")
+    Connection = Connect(File, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* const connection = Connection.get();
+    Run(connection, "PRAGMA locking_mode=EXCLUSIVE", File);
+    if (const std::string verdict = QueryOne(connection, "PRAGMA quick_check", File); verdict != "ok")
         throw OutboxDamaged{verdict};
-    if (const std::string mode = QueryOne(Writer.get(), "PRAGMA journal_mode=WAL", File); mode != "wal")
+    // Small pages: an append writes one page to the log, and 1 KiB is written faster than 4 KiB.
+    Run(connection, "PRAGMA page_size=1024", File);
+    if (const std::string mode = QueryOne(connection, "PRAGMA journal_mode=WAL", File); mode != "wal")
         Log::Warning("The analytics outbox '{}' cannot use a write-ahead log (journal mode '{}').",
                      PathText(File), mode);
-    Run(Writer.get(), "PRAGMA synchronous=NORMAL", File);
-    sqlite3_wal_autocheckpoint(Writer.get(), 0);
-    Run(Writer.get(),
-        "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, "
-        "service TEXT NOT NULL, name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL)",
+    Run(connection, "PRAGMA synchronous=NORMAL", File);
+    // Replaces SQLite's automatic checkpoint, which would run inside an append.
+    sqlite3_wal_hook(connection, &State::OnWalCommit, this);
+    // One page changes per append: no index beside the rows (the ids are unique by how they are
+    // made) and no AUTOINCREMENT bookkeeping (the sequence only orders the rows).
+    Run(connection,
+        "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, id TEXT NOT NULL, service TEXT NOT NULL, "
+        "name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL)",
         File);
-    Insert = PrepareOn(Writer.get(), "INSERT INTO events(id, service, name, params, time) VALUES(?1, ?2, ?3, ?4, ?5)",
+    Insert = PrepareOn(connection, "INSERT INTO events(id, service, name, params, time) VALUES(?1, ?2, ?3, ?4, ?5)",
                        File);
-
-    Worker = Connect(File, SQLITE_OPEN_READWRITE);
-    Run(Worker.get(), "PRAGMA synchronous=NORMAL", File);
-    sqlite3_wal_autocheckpoint(Worker.get(), 0);
-    SelectOldest = PrepareOn(Worker.get(), fmt::format("{} ORDER BY seq LIMIT ?1", SelectColumns), File);
-    DeleteOne = PrepareOn(Worker.get(), "DELETE FROM events WHERE seq = ?1", File);
-    CountAll = PrepareOn(Worker.get(), "SELECT count(*) FROM events", File);
+    SelectOldest = PrepareOn(connection, fmt::format("{} ORDER BY seq LIMIT ?1", SelectColumns), File);
+    DeleteOne = PrepareOn(connection, "DELETE FROM events WHERE seq = ?1", File);
+    // The rows always run without gaps (appends add at the end, removals take the oldest), so
+    // their number is read from the two ends of the key instead of counting every row.
+    // (One aggregate per query, which SQLite answers from the key's ends.)
+    CountAll = PrepareOn(connection,
+                         "SELECT coalesce((SELECT max(seq) FROM events) - (SELECT min(seq) FROM events) + 1, 0)", File);
     DeleteOldest =
-        PrepareOn(Worker.get(), "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq LIMIT ?1)", File);
+        PrepareOn(connection, "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq LIMIT ?1)", File);
 }
 
 void EventOutbox::State::Close()
@@ -174,25 +194,32 @@ void EventOutbox::State::Close()
     DeleteOne.reset();
     SelectOldest.reset();
     Insert.reset();
-    Worker.reset();
-    Writer.reset();
+    Connection.reset();
 }
 
 bool EventOutbox::State::RunInTransaction(const std::function<bool()>& i_Work)
 {
-    const std::lock_guard lock(WriteLock);
-    if (sqlite3_exec(Worker.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3* const connection = Connection.get();
+    if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
     {
-        Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File), sqlite3_errmsg(Worker.get()));
+        Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File), sqlite3_errmsg(connection));
         return false;
     }
     const bool done = i_Work();
-    const char* const end = done ? "COMMIT" : "ROLLBACK";
-    if (sqlite3_exec(Worker.get(), end, nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (sqlite3_exec(connection, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK)
         return done;
-    Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File), sqlite3_errmsg(Worker.get()));
-    sqlite3_exec(Worker.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File), sqlite3_errmsg(connection));
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+
+std::int64_t EventOutbox::State::CountLocked()
+{
+    std::int64_t count = 0;
+    if (sqlite3_step(CountAll.get()) == SQLITE_ROW)
+        count = sqlite3_column_int64(CountAll.get(), 0);
+    sqlite3_reset(CountAll.get());
+    return count;
 }
 
 std::unique_ptr<EventOutbox> EventOutbox::Open(const std::filesystem::path& i_File)
@@ -204,7 +231,7 @@ std::unique_ptr<EventOutbox> EventOutbox::Open(const std::filesystem::path& i_Fi
     state->File = i_File;
     try
     {
-        state->OpenConnections();
+        state->OpenConnection();
     }
     catch (const OutboxDamaged& damage)
     {
@@ -214,7 +241,7 @@ std::unique_ptr<EventOutbox> EventOutbox::Open(const std::filesystem::path& i_Fi
                      PathText(i_File), damage.Reason, PathText(aside));
         try
         {
-            state->OpenConnections();
+            state->OpenConnection();
         }
         catch (const OutboxDamaged& again)
         {
@@ -233,6 +260,12 @@ std::optional<std::vector<OutboxEvent>> EventOutbox::ReadAll(const std::filesyst
     try
     {
         const Database connection = Connect(i_File, SQLITE_OPEN_READONLY);
+        if (const int resultCode = sqlite3_exec(connection.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr,
+                                                nullptr, nullptr);
+            (resultCode & 0xff) == SQLITE_BUSY)
+            throw std::runtime_error(fmt::format("A game running on this data folder holds its analytics outbox "
+                                                 "'{}'; list it once the game has ended.",
+                                                 PathText(i_File)));
         if (QueryOne(connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'events'", i_File) == "0")
             return std::vector<OutboxEvent>{};
         const Statement query = PrepareOn(connection.get(), fmt::format("{} ORDER BY seq", SelectColumns), i_File);
@@ -248,10 +281,7 @@ std::optional<std::vector<OutboxEvent>> EventOutbox::ReadAll(const std::filesyst
 
 EventOutbox::EventOutbox(std::unique_ptr<State> i_State) : m_State(std::move(i_State)) {}
 
-EventOutbox::~EventOutbox()
-{
-    Checkpoint();
-}
+EventOutbox::~EventOutbox() = default;
 
 const std::filesystem::path& EventOutbox::FilePath() const
 {
@@ -261,26 +291,21 @@ const std::filesystem::path& EventOutbox::FilePath() const
 bool EventOutbox::Append(std::string_view i_Service, std::string_view i_Name, std::string_view i_Parameters)
 {
     State& state = *m_State;
-    char idText[48];
-    const auto idEnd = fmt::format_to_n(idText, sizeof idText, "{}-{:x}", state.IdPrefix, state.NextId++);
-    const std::string_view id(idText, idEnd.size);
     const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
+    const std::lock_guard lock(state.Lock);
+    char idText[48];
+    const auto idEnd = fmt::format_to_n(idText, sizeof idText, "{}-{:x}", state.IdPrefix, state.NextId++);
+    const std::string_view id(idText, idEnd.size);
     sqlite3_stmt* const insert = state.Insert.get();
     const bool bound = BindText(insert, 1, id) == SQLITE_OK && BindText(insert, 2, i_Service) == SQLITE_OK &&
                        BindText(insert, 3, i_Name) == SQLITE_OK && BindText(insert, 4, i_Parameters) == SQLITE_OK &&
                        sqlite3_bind_int64(insert, 5, now) == SQLITE_OK;
-    int resultCode = SQLITE_ERROR;
-    {
-        const std::lock_guard lock(state.WriteLock);
-        if (bound)
-            resultCode = sqlite3_step(insert);
-    }
-    const bool stored = resultCode == SQLITE_DONE;
+    const bool stored = bound && sqlite3_step(insert) == SQLITE_DONE;
     if (!stored)
         Log::Error("Could not store the analytics event '{}' of {} in '{}': {}.", i_Name, i_Service,
-                   PathText(state.File), sqlite3_errmsg(state.Writer.get()));
+                   PathText(state.File), sqlite3_errmsg(state.Connection.get()));
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);
     return stored;
@@ -289,10 +314,11 @@ bool EventOutbox::Append(std::string_view i_Service, std::string_view i_Name, st
 std::vector<OutboxEvent> EventOutbox::Oldest(std::size_t i_Limit)
 {
     State& state = *m_State;
+    const std::lock_guard lock(state.Lock);
     sqlite3_bind_int64(state.SelectOldest.get(), 1, static_cast<sqlite3_int64>(i_Limit));
     try
     {
-        return ReadRows(state.Worker.get(), state.SelectOldest.get(), state.File);
+        return ReadRows(state.Connection.get(), state.SelectOldest.get(), state.File);
     }
     catch (const std::exception& failure)
     {
@@ -308,6 +334,7 @@ std::vector<OutboxEvent> EventOutbox::Oldest(std::size_t i_Limit)
 bool EventOutbox::Remove(std::span<const OutboxEvent> i_Events)
 {
     State& state = *m_State;
+    const std::lock_guard lock(state.Lock);
     return state.RunInTransaction(
         [&state, i_Events]
         {
@@ -327,49 +354,49 @@ bool EventOutbox::Remove(std::span<const OutboxEvent> i_Events)
 std::int64_t EventOutbox::Count()
 {
     State& state = *m_State;
-    std::int64_t count = 0;
-    if (sqlite3_step(state.CountAll.get()) == SQLITE_ROW)
-        count = sqlite3_column_int64(state.CountAll.get(), 0);
-    sqlite3_reset(state.CountAll.get());
-    return count;
+    const std::lock_guard lock(state.Lock);
+    return state.CountLocked();
 }
 
 std::int64_t EventOutbox::DropOldestBeyond(std::int64_t i_Limit)
 {
     State& state = *m_State;
-    std::int64_t dropped = 0;
-    state.RunInTransaction(
-        [this, &state, &dropped, i_Limit]
+    const std::lock_guard lock(state.Lock);
+    const std::int64_t excess = state.CountLocked() - i_Limit;
+    if (excess <= 0)
+        return 0;
+    const bool dropped = state.RunInTransaction(
+        [&state, excess]
         {
-            const std::int64_t excess = Count() - i_Limit;
-            if (excess <= 0)
-                return true;
             sqlite3_stmt* const drop = state.DeleteOldest.get();
             sqlite3_bind_int64(drop, 1, excess);
             const int resultCode = sqlite3_step(drop);
             sqlite3_reset(drop);
-            if (resultCode != SQLITE_DONE)
-                return false;
-            dropped = excess;
-            return true;
+            return resultCode == SQLITE_DONE;
         });
-    return dropped;
+    return dropped ? excess : 0;
 }
 
 bool EventOutbox::Checkpoint()
 {
     State& state = *m_State;
-    if (!state.Worker)
-        return false;
-    int logPages = 0;
-    int copiedPages = 0;
-    const int resultCode = sqlite3_wal_checkpoint_v2(state.Worker.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                                     &logPages, &copiedPages);
-    if (resultCode == SQLITE_OK || (resultCode & 0xff) == SQLITE_BUSY)
-        return resultCode == SQLITE_OK;
-    Log::Warning("Could not checkpoint the analytics outbox '{}': {}.", PathText(state.File),
-                 sqlite3_errmsg(state.Worker.get()));
-    return false;
+    const std::lock_guard lock(state.Lock);
+    const int resultCode =
+        sqlite3_wal_checkpoint_v2(state.Connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (resultCode != SQLITE_OK)
+        Log::Warning("Could not checkpoint the analytics outbox '{}': {}.", PathText(state.File),
+                     sqlite3_errmsg(state.Connection.get()));
+    return resultCode == SQLITE_OK;
+}
+
+bool EventOutbox::CheckpointIfLarge()
+{
+    {
+        const std::lock_guard lock(m_State->Lock);
+        if (m_State->WalPages < LargeLogPages)
+            return false;
+    }
+    return Checkpoint();
 }
 
 } // namespace Lumo::Engine

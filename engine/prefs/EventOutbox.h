@@ -7,10 +7,12 @@
 //
 // An append is committed to the write-ahead log before it returns (synchronous=NORMAL: a killed
 // process loses nothing, a power cut at most the latest events), with one prepared statement and
-// without a checkpoint, so the main thread never pays for copying the log into the file. Each
-// event gets an id that is unique across runs, so a collector recognises a resend.
+// without a checkpoint (the worker runs those). The open outbox holds the file's lock until it closes (no file locks per
+// commit), so another process reads it only once the game has ended. Each event gets an id that is
+// unique across runs, so a collector recognises a resend.
 //
-// Thread-safety: Append from one thread (the main thread); the worker calls from one other thread.
+// Thread-safety: every call takes the outbox's lock. Append is the main thread's; the rest is the
+// worker's, which holds the lock only for short steps (and for checkpoints at quiet moments).
 
 #include <cstdint>
 #include <filesystem>
@@ -43,14 +45,13 @@ public:
     // Opens (or creates) the outbox file; a damaged file is moved aside with one warning and a fresh
     // one started. Throws std::runtime_error when the file cannot be created or opened.
     static std::unique_ptr<EventOutbox> Open(const std::filesystem::path& i_File);
-    // Every event of an existing file, oldest first, read without writing anything (it works while a
-    // game runs on the folder). Nothing when there is no file; throws std::runtime_error when the
-    // file cannot be read.
+    // Every event of an existing file, oldest first, read without writing anything. Nothing when there
+    // is no file; throws std::runtime_error when the file cannot be read (also while a game holds it).
     static std::optional<std::vector<OutboxEvent>> ReadAll(const std::filesystem::path& i_File);
 
     EventOutbox(const EventOutbox&) = delete;
     EventOutbox& operator=(const EventOutbox&) = delete;
-    // Checkpoints and closes the file.
+    // Closes the file; the last connection to close copies the log into it.
     ~EventOutbox();
 
     const std::filesystem::path& FilePath() const;
@@ -59,7 +60,7 @@ public:
     // could not be stored.
     bool Append(std::string_view i_Service, std::string_view i_Name, std::string_view i_Parameters);
 
-    // Worker thread from here on.
+    // The worker's, from here on.
     // Up to i_Limit of the oldest events, oldest first.
     std::vector<OutboxEvent> Oldest(std::size_t i_Limit);
     // Removes the events with these sequence numbers; false when the removal failed (they stay).
@@ -67,9 +68,12 @@ public:
     std::int64_t Count();
     // Removes the oldest events beyond i_Limit and answers how many went.
     std::int64_t DropOldestBeyond(std::int64_t i_Limit);
-    // Copies the log into the file (what the log holds past a reader is left for the next time); it
-    // may take milliseconds, so never on the main thread.
+    // Copies the log into the file. It syncs the disk and may take milliseconds, during which an
+    // append waits, so the worker runs it at the game's quiet moments (a level loading, the game
+    // going to the background). True when it worked.
     bool Checkpoint();
+    // Checkpoint, but only once the log has grown past 16 MiB (when no quiet moment came).
+    bool CheckpointIfLarge();
 
 private:
     struct State;

@@ -346,6 +346,8 @@ void AnalyticsManagerBase::tryShowRateUs(ePopupMode i_Mode) const
 
 void AnalyticsManagerBase::LevelLoaded()
 {
+    if (m_Uploader)
+        m_Uploader->QuietMoment();
     tryShowRateUs(ePopupMode::LevelLoad);
 }
 
@@ -444,6 +446,8 @@ void AnalyticsManagerBase::LogOpenFromNotification(std::string_view i_Name)
 void AnalyticsManagerBase::OnApplicationPause(bool i_Paused)
 {
     LogEvent("OnApplicationPause", i_Paused ? "True" : "False", "None", 0);
+    if (i_Paused && m_Uploader)
+        m_Uploader->QuietMoment();
     if (!i_Paused && m_IsFacebookAnalyticsInitialized)
         m_Facebook.ActivateApp();
 }

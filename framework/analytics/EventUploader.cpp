@@ -47,13 +47,13 @@ eUploadRound RunUploadRound(Lumo::Engine::EventOutbox& io_Outbox, const Uploader
     if (i_Settings.CollectorUrl.empty() || !i_Post)
     {
         BoundWithoutCollector(io_Outbox, i_Settings);
-        io_Outbox.Checkpoint();
+        io_Outbox.CheckpointIfLarge();
         return eUploadRound::Idle;
     }
     const std::vector<Lumo::Engine::OutboxEvent> batch = io_Outbox.Oldest(i_Settings.BatchSize);
     if (batch.empty())
     {
-        io_Outbox.Checkpoint();
+        io_Outbox.CheckpointIfLarge();
         return eUploadRound::Idle;
     }
     const int status = i_Post(i_Settings.CollectorUrl, CollectorBody(batch), i_Stop);
@@ -61,7 +61,7 @@ eUploadRound RunUploadRound(Lumo::Engine::EventOutbox& io_Outbox, const Uploader
         return eUploadRound::Failed;
     if (!io_Outbox.Remove(batch))
         return eUploadRound::Failed;
-    io_Outbox.Checkpoint();
+    io_Outbox.CheckpointIfLarge();
     return eUploadRound::Sent;
 }
 
@@ -85,7 +85,17 @@ EventUploader::~EventUploader()
 bool EventUploader::pause(std::chrono::milliseconds i_Pause)
 {
     std::unique_lock lock(m_Mutex);
-    return !m_Wake.wait_for(lock, i_Pause, [this] { return m_Stop.load(); });
+    m_Wake.wait_for(lock, i_Pause, [this] { return m_Stop.load() || m_CheckpointWanted.load(); });
+    return !m_Stop;
+}
+
+void EventUploader::QuietMoment()
+{
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_CheckpointWanted = true;
+    }
+    m_Wake.notify_all();
 }
 
 void EventUploader::run()
@@ -93,6 +103,8 @@ void EventUploader::run()
     std::chrono::milliseconds backoff = m_Settings.FirstBackoff;
     while (!m_Stop)
     {
+        if (m_CheckpointWanted.exchange(false))
+            m_Outbox.Checkpoint();
         switch (RunUploadRound(m_Outbox, m_Settings, m_Post, m_Stop))
         {
         case eUploadRound::Sent:

@@ -3,8 +3,9 @@
 // batches of JSON lines POSTed to the collector's address, removing from the outbox only what the
 // collector acknowledged (a 2xx answer), retrying failures with a growing pause. With no collector
 // set it keeps the outbox bounded instead (the oldest dropped beyond a limit, counted in the log).
-// Either way it checkpoints the outbox, which the main thread never does. The analytics manager
-// owns one for the session; a collector that errors or hangs holds up only this thread.
+// Either way it checkpoints the outbox, which the main thread never does: at the quiet moments the
+// manager announces, or when the log has grown large. The analytics manager owns one for the
+// session; a collector that errors or hangs holds up only this thread.
 
 #include "engine/prefs/EventOutbox.h"
 
@@ -65,19 +66,24 @@ public:
     // Stops the worker (a POST in flight is asked to give up) and waits for it.
     ~EventUploader();
 
+    // Main thread: a moment at which a short wait does not matter (a level loads, the game goes to
+    // the background): the worker checkpoints the outbox now.
+    void QuietMoment();
+
     // Batches acknowledged and POSTs that failed, since the start.
     std::int64_t SentBatches() const { return m_SentBatches.load(); }
     std::int64_t FailedPosts() const { return m_FailedPosts.load(); }
 
 private:
     void run();
-    // Waits the pause or until the uploader stops; false when it stops.
+    // Waits the pause, or until the uploader stops or a checkpoint is wanted; false when it stops.
     bool pause(std::chrono::milliseconds i_Pause);
 
     Lumo::Engine::EventOutbox& m_Outbox;
     const UploaderSettings m_Settings;
     const CollectorPost m_Post;
     std::atomic<bool> m_Stop = false;
+    std::atomic<bool> m_CheckpointWanted = false;
     std::atomic<std::int64_t> m_SentBatches = 0;
     std::atomic<std::int64_t> m_FailedPosts = 0;
     std::mutex m_Mutex;

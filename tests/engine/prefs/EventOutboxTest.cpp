@@ -81,13 +81,23 @@ TEST_F(EventOutboxTest, DropsOnlyTheOldestBeyondTheLimit)
     EXPECT_THAT(Names(outbox->Oldest(10)), ElementsAre("2", "3", "4", "5"));
 }
 
-TEST_F(EventOutboxTest, ReadAllAnswersNothingWithoutAFileAndSeesWhatAnOpenOutboxCommitted)
+TEST_F(EventOutboxTest, ReadAllListsAClosedOutboxAndSaysWhenAGameHoldsIt)
 {
     EXPECT_FALSE(EventOutbox::ReadAll(File()).has_value());
     EXPECT_FALSE(std::filesystem::exists(File())) << "listing must not create the file";
-
-    const std::unique_ptr<EventOutbox> outbox = EventOutbox::Open(File());
-    ASSERT_TRUE(outbox->Append("S", "while-open", R"({"a":"b"})"));
+    {
+        const std::unique_ptr<EventOutbox> outbox = EventOutbox::Open(File());
+        ASSERT_TRUE(outbox->Append("S", "while-open", R"({"a":"b"})"));
+        try
+        {
+            EventOutbox::ReadAll(File());
+            ADD_FAILURE() << "the open outbox holds the file";
+        }
+        catch (const std::runtime_error& held)
+        {
+            EXPECT_THAT(held.what(), ::testing::HasSubstr("once the game has ended"));
+        }
+    }
     const std::optional<std::vector<OutboxEvent>> seen = EventOutbox::ReadAll(File());
     ASSERT_TRUE(seen.has_value());
     EXPECT_THAT(*seen, ElementsAre(Field(&OutboxEvent::Name, "while-open")));

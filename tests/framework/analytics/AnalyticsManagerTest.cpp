@@ -163,11 +163,10 @@ TEST_F(AnalyticsManagerTest, LoggedEventsAreInTheOutboxOfTheDataFolder)
 {
     Wake();
     m_Analytics->LevelStarted();
-    const std::optional<std::vector<Lumo::Engine::OutboxEvent>> stored =
-        Lumo::Engine::EventOutbox::ReadAll(m_Folder / Lumo::Engine::EventOutbox::FileName);
-    ASSERT_TRUE(stored.has_value());
+    ASSERT_NE(m_Analytics->Outbox(), nullptr);
+    EXPECT_EQ(m_Analytics->Outbox()->FilePath(), m_Folder / Lumo::Engine::EventOutbox::FileName);
     std::vector<Logged> kept;
-    for (const Lumo::Engine::OutboxEvent& event : *stored)
+    for (const Lumo::Engine::OutboxEvent& event : m_Analytics->Outbox()->Oldest(100))
         kept.push_back({event.Service, event.Name, event.Parameters});
     // The Facebook activation of the start, then what the level start logged.
     ASSERT_FALSE(kept.empty());
