@@ -16,10 +16,10 @@ namespace Lumo::App
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
-    "                [--dummy-ads] [--assets DIR]\n"
+    "                [--dummy-ads] [--remote-config URL|FILE] [--assets DIR]\n"
     "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
-    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads] [--assets "
-    "DIR]\n\n"
+    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
+    "                [--remote-config URL|FILE] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -54,6 +54,9 @@ const std::string_view SimUsage =
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
     "                    removed afterwards, so a run never touches the player's save)\n"
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
+    "  --remote-config URL|FILE\n"
+    "                    fetch the remote configuration (a JSON object of key -> value) from the\n"
+    "                    address or the file at the start; --trace shows the update\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
@@ -97,6 +100,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.DummyAds = options.DummyAds;
         setup.AdNetwork = options.AdNetwork;
         setup.WatchAds = options.WatchAds;
+        setup.RemoteConfig = options.RemoteConfig;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

@@ -12,6 +12,7 @@
 #include "engine/platform/StopSignals.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/ads/AdsManagerBase.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "game/GameTypes.h"
 #include "game/data/GameConfig.h"
@@ -38,7 +39,8 @@ public:
     Restorer()
         : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()),
           m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced()),
-          m_AdNetwork(OrvaneSDKSlim::LocalAdNetworkOverride())
+          m_AdNetwork(OrvaneSDKSlim::LocalAdNetworkOverride()),
+          m_RemoteConfig(OrvaneSDKSlim::RemoteSettingsManager::FetchSourceOverride())
     {
     }
     Restorer(const Restorer&) = delete;
@@ -47,6 +49,7 @@ public:
     {
         OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(m_DummyAdsForced);
         OrvaneSDKSlim::SetLocalAdNetworkOverride(m_AdNetwork);
+        OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(m_RemoteConfig);
         Engine::AssetDatabase::SetMain(m_MainAssets);
         Engine::Log::SetEnabled(m_LogEnabled);
     }
@@ -56,6 +59,7 @@ private:
     Engine::AssetDatabase* m_MainAssets;
     bool m_DummyAdsForced;
     std::optional<OrvaneSDKSlim::LocalAdNetworkSettings> m_AdNetwork;
+    std::string m_RemoteConfig;
 };
 
 // "FILE: PATH: MESSAGE" of the first problem met, and how many there were.
@@ -213,6 +217,7 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         }
         OrvaneSDKSlim::SetLocalAdNetworkOverride(adNetwork);
     }
+    OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(i_Setup.RemoteConfig);
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();

@@ -51,6 +51,8 @@ struct SimSetup
     bool DummyAds = false;
     // Changes to the local ad network's configured latency, fill, errors and seed for the session.
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The remote configuration document fetched at the start (an address or a file); empty: none.
+    std::string RemoteConfig;
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty

@@ -2,6 +2,7 @@
 
 #include "app/cli/AdNetworkOptions.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 
 namespace Lumo::App::Sim
 {
@@ -35,6 +36,8 @@ const OptionTable<PlayOptions>& Options()
                      io_Options.DataFolder = std::filesystem::path(i_Value);
                      return std::nullopt;
                  }},
+                {"--remote-config", [](const Value i_Value, PlayOptions& io_Options)
+                 { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
                 {"--assets",
                  [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
                  {

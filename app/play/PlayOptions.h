@@ -31,6 +31,8 @@ struct PlayOptions
     bool DummyAds = false;
     // --ad-latency, --ad-no-fill, --ad-error, --ad-seed: the local ad network for the run.
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
 };
 
 // The options, or the one-sentence problem with the command line.

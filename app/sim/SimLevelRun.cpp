@@ -76,6 +76,7 @@ std::unique_ptr<SimSession> bootSession(const SimLevelRunSetup& i_Setup, const s
     setup.Seed = i_Setup.Seed;
     setup.DummyAds = i_Setup.DummyAds;
     setup.AdNetwork = i_Setup.AdNetwork;
+    setup.RemoteConfig = i_Setup.RemoteConfig;
     setup.FrameTime = i_Setup.FrameTime;
     setup.Trace = i_Setup.Trace;
     return SimSession::Boot(std::move(setup), o_Problem);

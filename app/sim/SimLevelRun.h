@@ -42,6 +42,8 @@ struct SimLevelRunSetup
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     // The bot accepts every rewarded video offered and watches ads to the end.
     bool WatchAds = false;
+    // The remote configuration document each session fetches at its start (an address or a file).
+    std::string RemoteConfig;
     SimTracer::Sink Trace; // may be empty
 };
 

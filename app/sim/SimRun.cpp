@@ -2,6 +2,7 @@
 
 #include "app/cli/AdNetworkOptions.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
@@ -118,6 +119,8 @@ const OptionTable<SimOptions>& Options()
                 {"--bot", ParseBot},
                 {"--levels", ParseLevels},
                 {"--data-dir", PathInto(&SimOptions::DataFolder)},
+                {"--remote-config", [](const std::string_view i_Value, SimOptions& io_Options)
+                 { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
                 {"--assets",
                  [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
                  {

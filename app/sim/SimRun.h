@@ -51,6 +51,8 @@ struct SimOptions
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     // --watch-ads: the bot accepts every rewarded video offered and watches ads to the end.
     bool WatchAds = false;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

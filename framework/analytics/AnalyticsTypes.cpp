@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 
 namespace OrvaneSDKSlim
 {
@@ -9,6 +10,7 @@ namespace OrvaneSDKSlim
 void RegisterFrameworkAnalyticsTypes()
 {
     Lumo::Engine::ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    Lumo::Engine::ComponentRegistry::Register<RemoteSettingsManager>("RemoteSettingsManager");
 }
 
 } // namespace OrvaneSDKSlim

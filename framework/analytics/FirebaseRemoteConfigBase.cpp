@@ -1,11 +1,18 @@
 #include "framework/analytics/FirebaseRemoteConfigBase.h"
 
+#include "framework/analytics/RemoteConfigFetcher.h"
 #include "framework/core/Prefs.h"
 
+#include <chrono>
 #include <fmt/core.h>
 
 namespace OrvaneSDKSlim
 {
+
+FirebaseRemoteConfigBase::FirebaseRemoteConfigBase() : m_Fetcher(std::make_unique<RemoteConfigFetcher>(*this))
+{
+}
+FirebaseRemoteConfigBase::~FirebaseRemoteConfigBase() = default;
 
 void FirebaseRemoteConfigBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
 {
@@ -26,6 +33,8 @@ void FirebaseRemoteConfigBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
     io_Reflector.Field("InterstitialCoolDown", InterstitialCoolDown);
     io_Reflector.Field("IsTestSuiteEnabled", IsTestSuiteEnabled);
     io_Reflector.Field("IsRateUsEnabled", IsRateUsEnabled);
+    io_Reflector.Field("FetchSource", FetchSource);
+    io_Reflector.Field("FetchTimeoutSeconds", FetchTimeoutSeconds);
 }
 
 void FirebaseRemoteConfigBase::StartUp()
@@ -95,6 +104,35 @@ void FirebaseRemoteConfigBase::ComposeDefaultValuesListing()
         fmt::format("Firebase-RemoteConfig-DefaultValues (Vars: {}):\n", ConfigDefaults.size());
     for (const auto& [key, value] : ConfigDefaults)
         m_DefaultValuesListing += fmt::format("{} = {}\n", key, FirebaseValueText(value));
+}
+
+void FirebaseRemoteConfigBase::Fetch(FetchCompletion i_OnFetched)
+{
+    if (FetchSource.empty())
+        return;
+    const auto timeout =
+        std::chrono::milliseconds(static_cast<std::int64_t>(std::max(FetchTimeoutSeconds, 0.0f) * 1000.0f));
+    m_Fetcher->Start(FetchSource, timeout, std::move(i_OnFetched));
+}
+
+void FirebaseRemoteConfigBase::DispatchFetch()
+{
+    m_Fetcher->Dispatch();
+}
+
+void FirebaseRemoteConfigBase::AbandonFetch()
+{
+    m_Fetcher->Abandon();
+}
+
+bool FirebaseRemoteConfigBase::IsFetchPending() const
+{
+    return m_Fetcher->IsPending();
+}
+
+const std::string& FirebaseRemoteConfigBase::LastFetchProblem() const
+{
+    return m_Fetcher->LastProblem();
 }
 
 } // namespace OrvaneSDKSlim

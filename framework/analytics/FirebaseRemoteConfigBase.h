@@ -10,12 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace OrvaneSDKSlim
 {
+
+class RemoteConfigFetcher;
 
 class FirebaseRemoteConfigBase
 {
@@ -26,10 +30,13 @@ public:
     static constexpr const char* k_NoFlushDeviceConfig = "-1";
     static constexpr std::size_t k_ValueCount = 15;
 
-    FirebaseRemoteConfigBase() = default;
-    virtual ~FirebaseRemoteConfigBase() = default;
-    FirebaseRemoteConfigBase(const FirebaseRemoteConfigBase&) = default;
-    FirebaseRemoteConfigBase& operator=(const FirebaseRemoteConfigBase&) = default;
+    // Called with true when fetched values were stored, false when nothing was.
+    using FetchCompletion = std::function<void(bool i_Updated)>;
+
+    FirebaseRemoteConfigBase();
+    virtual ~FirebaseRemoteConfigBase();
+    FirebaseRemoteConfigBase(const FirebaseRemoteConfigBase&) = delete;
+    FirebaseRemoteConfigBase& operator=(const FirebaseRemoteConfigBase&) = delete;
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 
@@ -39,6 +46,21 @@ public:
     virtual void SetDefaults();
     virtual void OnFirebaseInitialized() {}
     virtual void RefrectPropertiesSafe() {}
+
+    // Reads the document at FetchSource (see RemoteConfigDocument) off the main thread; once it is
+    // ready, DispatchFetch stores its values and calls the completion with true, or, for a refused
+    // document or a failed read, logs one line, stores nothing and calls it with false. Without a
+    // source it does nothing. A new fetch replaces one still running (whose completion never runs).
+    virtual void Fetch(FetchCompletion i_OnFetched);
+    // Finishes a fetch whose document is ready; the owner calls it on the main thread every frame.
+    void DispatchFetch();
+    // Drops the running fetch without waiting for it: its completion never runs, and an answer
+    // still to come stores nothing (see RemoteConfigFetcher::Abandon).
+    void AbandonFetch();
+    // A fetch (abandoned or not) is still reading or storing.
+    bool IsFetchPending() const;
+    // Why the last finished fetch stored nothing; empty when it stored its values.
+    const std::string& LastFetchProblem() const;
 
     // Every value, in the order SetDefaults lists them.
     std::array<FirebaseValueBase*, k_ValueCount> Values();
@@ -85,6 +107,10 @@ public:
     FirebaseBoolValue IsTestSuiteEnabled{"IsTestSuiteEnabled", false};
     // The rate-us popup may show.
     FirebaseBoolValue IsRateUsEnabled{"IsRateUsEnabled", true};
+    // Where Fetch reads the document: an http:// or https:// address, or a file; empty: no service.
+    std::string FetchSource;
+    // How long a fetch may take before it is abandoned, in seconds.
+    float FetchTimeoutSeconds = 10.0f;
     // Every key's effective value at start, in the order SetDefaults added them.
     std::vector<std::pair<std::string, FirebaseValue>> ConfigDefaults;
 
@@ -93,6 +119,7 @@ private:
     void ComposeDefaultValuesListing();
 
     std::string m_DefaultValuesListing;
+    std::unique_ptr<RemoteConfigFetcher> m_Fetcher;
 };
 
 } // namespace OrvaneSDKSlim

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/Managers.h"
 #include "framework/core/StorageManager.h"
@@ -34,6 +35,7 @@ void ManagersBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
     Singleton::Reflect(io_Reflector);
     io_Reflector.Field("Ads", Ads);
     io_Reflector.Field("Analytics", Analytics);
+    io_Reflector.Field("RemoteSettings", RemoteSettings);
     io_Reflector.Field("Storage", Storage);
     io_Reflector.Field("GameManager", GameManager);
     io_Reflector.Field("IsHapticEnabled", IsHapticEnabled);
@@ -49,6 +51,7 @@ void ManagersBase::Reset()
 {
     FillIfEmpty(*this, Ads);
     FillIfEmpty(*this, Analytics);
+    FillIfEmpty(*this, RemoteSettings);
     FillIfEmpty(*this, Storage);
     FillIfEmpty(*this, GameManager);
 }

@@ -15,6 +15,7 @@ namespace OrvaneSDKSlim
 class Managers;
 class AdsManager;
 class AnalyticsManager;
+class RemoteSettingsManager;
 class StorageManager;
 namespace GameManagerV1
 {
@@ -38,6 +39,7 @@ public:
 
     Lumo::Engine::Ref<AdsManager> Ads;
     Lumo::Engine::Ref<AnalyticsManager> Analytics;
+    Lumo::Engine::Ref<RemoteSettingsManager> RemoteSettings;
     Lumo::Engine::Ref<StorageManager> Storage;
     Lumo::Engine::Ref<GameManagerV1::GameManagerBase> GameManager;
     // Global haptics switch: no pattern plays while it is off, whatever the player's setting.
