@@ -13,7 +13,7 @@ namespace Lumo::App
 
 const std::string_view PlayUsage =
     "Usage: lumo play [--level N] [--size WxH] [--seed S] [--data-dir DIR] [--dummy-ads] [--assets DIR]\n"
-    "                 [--verbose]\n\n"
+    "                 [--remote-config URL|FILE] [--verbose]\n\n"
     "Opens a window and plays the game (scenes/main.json) with real frame times. The mouse is the\n"
     "finger; losing focus or minimising pauses the game. Close the window to quit.\n\n"
     "  --level N       start at level N instead of the highest level reached\n"
@@ -23,6 +23,9 @@ const std::string_view PlayUsage =
     "  --data-dir DIR  keep the preferences store in DIR (default: the player's data folder,\n"
     "                  $XDG_DATA_HOME/lumo or ~/.local/share/lumo)\n"
     "  --dummy-ads     a rewarded video counts as loaded, so a death offers a continue\n"
+    "  --remote-config URL|FILE\n"
+    "                  fetch the remote configuration (a JSON object of key -> value) from the\n"
+    "                  address or the file at the start\n"
     "  --assets DIR    the game's assets (default: the folder 'assets' in the current folder)\n"
     "  --verbose       report how long each start-up step took, up to the first frame on screen\n\n"
     "Exits with 0 when the window is closed, 1 when the game cannot start, 2 for a bad command line\n"

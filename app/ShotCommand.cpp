@@ -14,7 +14,8 @@ namespace Lumo::App
 
 const std::string_view ShotUsage =
     "Usage: lumo shot [--level N | --level-file FILE] [--at SECONDS] [--script FILE] [--bot NAME]\n"
-    "                 [--screen NAME] [--size WxH] [--dummy-ads] [--assets DIR] --out FILE.png\n\n"
+    "                 [--screen NAME] [--launch N] [--size WxH] [--dummy-ads] [--assets DIR]\n"
+    "                 --out FILE.png\n\n"
     "Boots the game (scenes/main.json) headless in a fresh temporary data folder, runs it at the\n"
     "fixed frame time of 1/60 s to the given moment, draws that frame off-screen (no display needed)\n"
     "and writes it as a PNG picture.\n\n"
@@ -25,7 +26,10 @@ const std::string_view ShotUsage =
     "  --bot NAME        let a bot play on the way: aim or idle\n"
     "  --screen NAME     picture a menu screen: Screen_Welcome (the level waits for its tap), or Game,\n"
     "                    Top, Tutorial, PausePanel, SettingsPanel, Screen_GDPR (the consent screen)\n"
-    "                    opened over the running level, or RateUsPopUp (the rate-us popup)\n"
+    "                    opened over the running level, RateUsPopUp (the rate-us popup), or\n"
+    "                    AdsInterstitialPreview, the countdown before an interstitial, started there\n"
+    "  --launch N        run as the game's N-th launch (default 1); from 2 on the cross-promotion\n"
+    "                    panel shows while a level waits (with --screen Screen_Welcome)\n"
     "  --size WxH        the picture's size in pixels (default 540x960)\n"
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n"

@@ -17,10 +17,10 @@ namespace Lumo::App
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
-    "                [--dummy-ads] [--analytics-url URL] [--assets DIR]\n"
+    "                [--dummy-ads] [--remote-config URL|FILE] [--analytics-url URL] [--assets DIR]\n"
     "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
-    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads] [--assets "
-    "DIR]\n\n"
+    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
+    "                [--remote-config URL|FILE] [--analytics-url URL] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -57,6 +57,9 @@ const std::string_view SimUsage =
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
     "  --analytics-url URL  send the analytics outbox to this collector (http or https) instead of\n"
     "                    the settings' one\n"
+    "  --remote-config URL|FILE\n"
+    "                    fetch the remote configuration (a JSON object of key -> value) from the\n"
+    "                    address or the file at the start; --trace shows the update\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
@@ -99,6 +102,9 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.FreshLevels = options.FreshLevels;
         setup.DataFolder = options.DataFolder;
         setup.DummyAds = options.DummyAds;
+        setup.AdNetwork = options.AdNetwork;
+        setup.WatchAds = options.WatchAds;
+        setup.RemoteConfig = options.RemoteConfig;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

@@ -51,6 +51,11 @@ void LoopbackHttpServer::Fail(std::string_view i_Path, int i_Status)
     Serve(i_Path, "error " + std::to_string(i_Status), "text/plain", i_Status);
 }
 
+void LoopbackHttpServer::Redirect(std::string_view i_Path, std::string i_Location)
+{
+    SetRoute(i_Path, Route{Behaviour::Redirect, 302, std::move(i_Location), {}, 0});
+}
+
 void LoopbackHttpServer::Hang(std::string_view i_Path)
 {
     SetRoute(i_Path, Route{Behaviour::Hang, 200, {}, {}, 0});
@@ -111,6 +116,11 @@ void LoopbackHttpServer::Answer(const httplib::Request& i_Request, httplib::Resp
         }
         if (route.Kind == Behaviour::Held)
             m_Released.wait(lock, [this] { return m_Releasing || m_HeldReleased; });
+    }
+    if (route.Kind == Behaviour::Redirect)
+    {
+        o_Response.set_redirect(route.Body, route.Status);
+        return;
     }
     o_Response.status = route.Status;
     if (route.Kind != Behaviour::CutShort)

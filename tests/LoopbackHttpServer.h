@@ -52,6 +52,8 @@ public:
                int i_Status = 200);
     // The path answers the error status with a short text body.
     void Fail(std::string_view i_Path, int i_Status);
+    // The path sends clients on to the location (a path of this server or any address).
+    void Redirect(std::string_view i_Path, std::string i_Location);
     // The path never answers (until the server ends), so clients run into their time-outs.
     void Hang(std::string_view i_Path);
     // The path answers the body only once ReleaseHeld() is called (a slow server).
@@ -69,6 +71,7 @@ private:
         Answer,
         Hang,
         Held,
+        Redirect,
         CutShort
     };
     struct Route

@@ -9,8 +9,9 @@ bash "$root/tools/build.sh" fuzz
 cd "$root"
 share() { echo $(( seconds * $1 / 100 > 0 ? seconds * $1 / 100 : 1 )); }
 run() { bash tests/fuzz/run-fuzz.sh "build/fuzz/tests/fuzz/fuzz_$1" "$(share "$2")" "${@:3}"; }
-run assets 35 tests/fuzz/corpus assets
+run assets 30 tests/fuzz/corpus assets
 run anim_text 20 assets/anim
 run wav 10 assets/audio
 run sim_script 10 tests/fuzz/corpus-script tools/sim-scripts
 run level_overlay 25 assets/levels bench/levels
+run remote_config 5 tests/fuzz/corpus-remote-config tools/remote-configs

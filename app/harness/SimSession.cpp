@@ -12,6 +12,7 @@
 #include "engine/platform/StopSignals.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "framework/ads/AdsManagerBase.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "game/GameTypes.h"
 #include "game/data/GameConfig.h"
@@ -37,7 +38,9 @@ class Restorer
 public:
     Restorer()
         : m_LogEnabled(Engine::Log::IsEnabled()), m_MainAssets(Engine::AssetDatabase::Main()),
-          m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced())
+          m_DummyAdsForced(OrvaneSDKSlim::AdsManagerBase::IsDummyAdsForced()),
+          m_AdNetwork(OrvaneSDKSlim::LocalAdNetworkOverride()),
+          m_RemoteConfig(OrvaneSDKSlim::RemoteSettingsManager::FetchSourceOverride())
     {
     }
     Restorer(const Restorer&) = delete;
@@ -45,6 +48,8 @@ public:
     ~Restorer()
     {
         OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(m_DummyAdsForced);
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(m_AdNetwork);
+        OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(m_RemoteConfig);
         Engine::AssetDatabase::SetMain(m_MainAssets);
         Engine::Log::SetEnabled(m_LogEnabled);
     }
@@ -53,6 +58,8 @@ private:
     bool m_LogEnabled;
     Engine::AssetDatabase* m_MainAssets;
     bool m_DummyAdsForced;
+    std::optional<OrvaneSDKSlim::LocalAdNetworkSettings> m_AdNetwork;
+    std::string m_RemoteConfig;
 };
 
 // "FILE: PATH: MESSAGE" of the first problem met, and how many there were.
@@ -199,6 +206,18 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
 
     m_Tracer->RememberStored(m_Parts->Store->Entries());
     OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
+    if (i_Setup.AdNetwork.Any())
+    {
+        const OrvaneSDKSlim::LocalAdNetworkSettings adNetwork =
+            i_Setup.AdNetwork.AppliedTo(OrvaneSDKSlim::CurrentLocalAdNetworkSettings());
+        if (const std::string_view problem = adNetwork.Problem(); !problem.empty())
+        {
+            o_Problem = fmt::format("{}.", problem);
+            return false;
+        }
+        OrvaneSDKSlim::SetLocalAdNetworkOverride(adNetwork);
+    }
+    OrvaneSDKSlim::RemoteSettingsManager::SetFetchSourceOverride(i_Setup.RemoteConfig);
     Engine::Random::InitState(i_Setup.Seed);
     Engine::Input().Reset();
     m_Parts->Runtime = std::make_unique<Engine::EngineRuntime>();

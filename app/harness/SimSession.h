@@ -11,6 +11,7 @@
 #include "app/harness/LevelFileOverlay.h"
 #include "app/harness/SimScriptPlayer.h"
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +49,10 @@ struct SimSetup
     std::uint32_t Seed = 1;
     // A rewarded video counts as loaded for the whole session (a development override).
     bool DummyAds = false;
+    // Changes to the local ad network's configured latency, fill, errors and seed for the session.
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The remote configuration document fetched at the start (an address or a file); empty: none.
+    std::string RemoteConfig;
     float FrameTime = 1.0f / 60.0f;
     SimScript Script;
     SimTracer::Sink Trace; // may be empty

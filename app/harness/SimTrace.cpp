@@ -94,6 +94,8 @@ std::string_view KindName(const SimTraceKind i_Kind)
         return "screen";
     case SimTraceKind::Click:
         return "click";
+    case SimTraceKind::Ad:
+        return "ad";
     }
     return "event";
 }
@@ -122,6 +124,7 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     case SimTraceKind::TimeScale:
     case SimTraceKind::Screen:
     case SimTraceKind::Click:
+    case SimTraceKind::Ad:
         return fmt::format("{}: {}", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Script:
     case SimTraceKind::Event:
@@ -199,6 +202,7 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
     case SimTraceKind::TimeScale:
     case SimTraceKind::Screen:
     case SimTraceKind::Click:
+    case SimTraceKind::Ad:
         for (const SimTraceField& field : i_Line.Fields)
             json += JsonField(field);
         break;

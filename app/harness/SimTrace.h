@@ -17,6 +17,7 @@
 //        "    95     1.583  script  Kill Enemy 1"
 //        "   120     2.000  screen  ScreenGame: opened"
 //        "   130     2.167  click   Play: clicked"
+//        "   140     2.333  ad      request: rewarded RV_Revive"
 // JSON:  {"frame":61,"time":1.017,"kind":"state","name":"GameState","from":"Idle","to":"Playing"},
 //        deaths add "what", writes "value" and "old" (or "deleted"), events and script actions
 //        "detail", player states "from", "to" and the fields, the other kinds their fields
@@ -47,7 +48,8 @@ enum class SimTraceKind
     Player,
     TimeScale,
     Screen,
-    Click
+    Click,
+    Ad
 };
 
 // A named value of a line: an integer, a number, a flag or a text.

@@ -1,7 +1,7 @@
 #include "app/harness/SimTracer.h"
 
 #include "app/harness/AnalyticsTracer.h"
-
+#include "app/harness/RemoteConfigTracer.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -102,6 +102,7 @@ SimTracer::SimTracer(Sink i_Sink) : m_Sink(std::move(i_Sink))
     subscribeInterface();
     subscribeDeaths();
     subscribeStore();
+    TraceRemoteConfig(*this);
 }
 
 SimTracer::~SimTracer()
@@ -367,6 +368,7 @@ void SimTracer::unsubscribe()
     Game::Managers::CoinManager::CoinPickUpListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyWrittenListeners.RemoveAll(this);
     OrvaneSDKSlim::Prefs::KeyDeletedListeners.RemoveAll(this);
+    UntraceRemoteConfig(*this);
 }
 
 } // namespace Lumo::App::Sim

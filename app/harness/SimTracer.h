@@ -6,6 +6,7 @@
 // write of a stored key (with the value it replaced). It subscribes when made and unsubscribes
 // when it ends; make it before the scene boots so that the start-up is traced too.
 
+#include "app/harness/AdsTracer.h"
 #include "app/harness/SimTrace.h"
 #include "engine/prefs/PrefValue.h"
 
@@ -45,6 +46,7 @@ private:
     void unsubscribe();
 
     Sink m_Sink;
+    AdsTracer m_AdsTracer{*this};
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
 };
 

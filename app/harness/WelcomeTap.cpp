@@ -1,5 +1,6 @@
 #include "app/harness/WelcomeTap.h"
 
+#include "app/harness/AdWatcher.h"
 #include "app/harness/PointerTap.h"
 #include "app/harness/SimSession.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,8 @@ namespace
 // Game seconds the welcome screen may take to open and start the level: the cover's opening
 // fade and the screen's own delay take well under one.
 constexpr double k_StartSeconds = 5.0;
+// Game seconds the ads shown before the start may take at most (they end with their close button).
+constexpr double k_AdSeconds = 120.0;
 
 bool isPlaying()
 {
@@ -62,6 +65,12 @@ const Engine::RectTransform* rateUsLater()
 
 bool StartLevelByWelcomeTap(SimSession& io_Session, std::string& o_Problem)
 {
+    AdWatcher ads(false);
+    return StartLevelByWelcomeTap(io_Session, ads, o_Problem);
+}
+
+bool StartLevelByWelcomeTap(SimSession& io_Session, AdWatcher& io_Ads, std::string& o_Problem)
+{
     Game::UI::Screen_Welcome* const welcome =
         io_Session.GetScene().FindObjectOfType<Game::UI::Screen_Welcome>(true);
     if (welcome == nullptr)
@@ -71,11 +80,18 @@ bool StartLevelByWelcomeTap(SimSession& io_Session, std::string& o_Problem)
     }
     const Engine::Ref<Game::UI::Screen_Welcome> held(welcome);
     const auto frames = static_cast<std::int64_t>(std::ceil(k_StartSeconds / io_Session.FrameTime()));
+    const auto adFrames = static_cast<std::int64_t>(std::ceil(k_AdSeconds / io_Session.FrameTime()));
+    std::int64_t adFramesWatched = 0;
     for (std::int64_t frame = 0; frame < frames && !isPlaying(); ++frame)
     {
         if (held.Get() == nullptr)
             break;
-        if (const Engine::RectTransform* const later = rateUsLater())
+        if (adFramesWatched < adFrames && io_Ads.Step(io_Session))
+        {
+            ++adFramesWatched;
+            --frame;
+        }
+        else if (const Engine::RectTransform* const later = rateUsLater())
             TapMiddleOf(*later, io_Session.Canvases());
         else if (const Engine::RectTransform* const button = tappable(*held.Get()))
             TapMiddleOf(*button, io_Session.Canvases());

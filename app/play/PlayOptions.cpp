@@ -1,6 +1,8 @@
 #include "app/play/PlayOptions.h"
 
+#include "app/cli/AdNetworkOptions.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 
 namespace Lumo::App::Sim
 {
@@ -10,35 +12,42 @@ namespace
 const OptionTable<PlayOptions>& Options()
 {
     using Value = std::string_view;
-    static const OptionTable<PlayOptions> s_Options = {
-        {{"--verbose", &PlayOptions::Verbose}, {"--dummy-ads", &PlayOptions::DummyAds}},
-        {
-            {"--level", [](const Value i_Value, PlayOptions& io_Options)
-             { return ParseLevelValue(i_Value, io_Options.Level); }},
-            {"--seed",
-             [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
-             {
-                 std::uint32_t seed = 0;
-                 if (CommandLineProblem problem = ParseSeedValue(i_Value, seed))
-                     return problem;
-                 io_Options.Seed = seed;
-                 return std::nullopt;
-             }},
-            {"--size", [](const Value i_Value, PlayOptions& io_Options)
-             { return ParsePixelSize("--size", i_Value, io_Options.Size); }},
-            {"--data-dir",
-             [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
-             {
-                 io_Options.DataFolder = std::filesystem::path(i_Value);
-                 return std::nullopt;
-             }},
-            {"--assets",
-             [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
-             {
-                 io_Options.AssetsFolder = std::filesystem::path(i_Value);
-                 return std::nullopt;
-             }},
-        }};
+    static const OptionTable<PlayOptions> s_Options = []
+    {
+        OptionTable<PlayOptions> table = {
+            {{"--verbose", &PlayOptions::Verbose}, {"--dummy-ads", &PlayOptions::DummyAds}},
+            {
+                {"--level", [](const Value i_Value, PlayOptions& io_Options)
+                 { return ParseLevelValue(i_Value, io_Options.Level); }},
+                {"--seed",
+                 [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
+                 {
+                     std::uint32_t seed = 0;
+                     if (CommandLineProblem problem = ParseSeedValue(i_Value, seed))
+                         return problem;
+                     io_Options.Seed = seed;
+                     return std::nullopt;
+                 }},
+                {"--size", [](const Value i_Value, PlayOptions& io_Options)
+                 { return ParsePixelSize("--size", i_Value, io_Options.Size); }},
+                {"--data-dir",
+                 [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
+                 {
+                     io_Options.DataFolder = std::filesystem::path(i_Value);
+                     return std::nullopt;
+                 }},
+                {"--remote-config", [](const Value i_Value, PlayOptions& io_Options)
+                 { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
+                {"--assets",
+                 [](const Value i_Value, PlayOptions& io_Options) -> CommandLineProblem
+                 {
+                     io_Options.AssetsFolder = std::filesystem::path(i_Value);
+                     return std::nullopt;
+                 }},
+            }};
+        AddAdNetworkOptions(table);
+        return table;
+    }();
     return s_Options;
 }
 } // namespace

@@ -2,6 +2,8 @@
 // The command line of `lumo play`: the level to start at, the window's size, where the player's
 // data lives, the seed, dummy ads, and whether to report start-up timing. The run itself is PlayRun.
 
+#include "framework/ads/local/LocalAdNetworkSettings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -27,6 +29,10 @@ struct PlayOptions
     std::optional<std::uint32_t> Seed;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // --ad-latency, --ad-no-fill, --ad-error, --ad-seed: the local ad network for the run.
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
 };
 
 // The options, or the one-sentence problem with the command line.

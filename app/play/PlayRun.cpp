@@ -65,6 +65,8 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     setup.AssetsFolder = i_Options.AssetsFolder;
     setup.Level = i_Options.Level;
     setup.DummyAds = i_Options.DummyAds;
+    setup.AdNetwork = i_Options.AdNetwork;
+    setup.RemoteConfig = i_Options.RemoteConfig;
     setup.Seed =
         PlaySeed(i_Options.Seed,
                  static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

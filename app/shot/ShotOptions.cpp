@@ -55,6 +55,8 @@ const OptionTable<ShotOptions>& Options()
                  io_Options.Screen = std::string(i_Value);
                  return std::nullopt;
              }},
+            {"--launch", [](const Value i_Value, ShotOptions& io_Options)
+             { return ParseWholeNumber<std::int32_t>("--launch", i_Value, 1, 1000000, io_Options.Launch); }},
             {"--size", [](const Value i_Value, ShotOptions& io_Options)
              { return ParsePixelSize("--size", i_Value, io_Options.Size); }},
             {"--out",

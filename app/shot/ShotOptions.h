@@ -35,6 +35,9 @@ struct ShotOptions
     // A menu screen to picture, by its registered class name: the welcome screen keeps the level
     // waiting; any other screen is opened over the running level at the moment.
     std::string Screen;
+    // Run as the game's N-th launch (1: the first ever); what the game shows only on later
+    // launches (the cross-promotion panel) needs 2 or more.
+    std::int32_t Launch = 1;
 
     // The frames that bring the run to At (rounded up).
     std::int64_t FrameCount() const;

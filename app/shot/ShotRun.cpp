@@ -6,10 +6,13 @@
 #include "app/harness/SimSession.h"
 #include "app/shot/TapStartsLevel.h"
 #include "engine/platform/desktop/ScreenshotFile.h"
-#include "framework/ui/popups/RateUsPopUp.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/ads/screens/AdsInterstitialPreview.h"
+#include "framework/core/StorageKeys.h"
 #include "framework/ui/menus/MenuManagerBase.h"
+#include "framework/ui/popups/RateUsPopUp.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +32,7 @@ constexpr std::string_view k_WelcomeScreen = "Screen_Welcome";
 // Frames between opening the pictured screen and drawing it: its show animations have ended.
 constexpr int k_FramesAfterOpening = 30;
 
+constexpr std::string_view k_InterstitialCountdown = "AdsInterstitialPreview";
 // The rate-us popup is no menu screen: it shows itself when asked on a listed level.
 constexpr std::string_view k_RateUsPopup = "RateUsPopUp";
 
@@ -42,10 +46,18 @@ std::optional<std::string> AskRateUs()
 }
 
 // Opens the named screen unless it is open already; the problem when no screen has that name.
-std::optional<std::string> OpenScreen(const std::string& i_Name)
+std::optional<std::string> OpenScreen(const Engine::Scene& i_Scene, const std::string& i_Name)
 {
     if (i_Name == k_RateUsPopup)
         return AskRateUs();
+    if (i_Name == k_InterstitialCountdown)
+    {
+        auto* const countdown = i_Scene.FindObjectOfType<OrvaneSDKSlim::AdsInterstitialPreview>(true);
+        if (countdown == nullptr)
+            return fmt::format("the scene has no {}", k_InterstitialCountdown);
+        countdown->Show();
+        return std::nullopt;
+    }
     using OrvaneSDKSlim::MenuManagerV1::MenuManagerBase;
     MenuManagerBase* const menus = MenuManagerBase::Instance();
     const OrvaneSDKSlim::MenuManagerV1::MenuScreensRefs* const registry =
@@ -80,6 +92,11 @@ ShotResult RunShot(const ShotOptions& i_Options)
     if (!data)
         return Failure(std::move(problem));
     setup.DataFolder = data->Path();
+    // The launches before this one, as the game counts them when it starts.
+    if (i_Options.Launch > 1 &&
+        !Engine::PreferencesStore::OpenInFolder(data->Path())
+             .SetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount, i_Options.Launch - 1))
+        return Failure("the launch count cannot be stored in the run's data folder");
 
     const ScreenSizeScope screen(i_Options.Size);
     const std::unique_ptr<Engine::GlWindow> window = OpenOffscreenWindow(i_Options.Size, "Lumo", problem);
@@ -105,7 +122,7 @@ ShotResult RunShot(const ShotOptions& i_Options)
 
     if (!i_Options.Screen.empty())
     {
-        if (std::optional<std::string> missing = OpenScreen(i_Options.Screen))
+        if (std::optional<std::string> missing = OpenScreen(session->GetScene(), i_Options.Screen))
             return Failure(std::move(*missing));
         for (int frame = 0; frame < k_FramesAfterOpening; ++frame)
             if (!session->RunFrame(problem))

@@ -1,6 +1,7 @@
 #include "app/sim/SimLevelRun.h"
 
 #include "app/cli/TemporaryFolder.h"
+#include "app/harness/AdWatcher.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
 #include "app/harness/WelcomeTap.h"
@@ -74,6 +75,8 @@ std::unique_ptr<SimSession> bootSession(const SimLevelRunSetup& i_Setup, const s
     setup.LevelFile = i_Setup.LevelFile;
     setup.Seed = i_Setup.Seed;
     setup.DummyAds = i_Setup.DummyAds;
+    setup.AdNetwork = i_Setup.AdNetwork;
+    setup.RemoteConfig = i_Setup.RemoteConfig;
     setup.FrameTime = i_Setup.FrameTime;
     setup.Trace = i_Setup.Trace;
     return SimSession::Boot(std::move(setup), o_Problem);
@@ -141,7 +144,8 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     GameManager& manager = *GameManager::Instance();
     o_Result.Level = LevelData::Level();
     const LevelTally tally(o_Result);
-    if (!StartLevelByWelcomeTap(io_Session, o_Problem))
+    AdWatcher ads(i_Setup.WatchAds);
+    if (!StartLevelByWelcomeTap(io_Session, ads, o_Problem))
         return false;
     const auto start = std::chrono::steady_clock::now();
     const double startTime = Engine::Time::GameTime();
@@ -152,7 +156,8 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     };
     for (std::int64_t frames = 0; manager.IsLevelOpen() && withinLimit(frames); ++frames)
     {
-        io_Bot.Step(io_Session.GetScene());
+        if (!ads.Step(io_Session))
+            io_Bot.Step(io_Session.GetScene());
         if (!io_Session.RunFrame(o_Problem))
             return false;
     }

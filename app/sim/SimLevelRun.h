@@ -8,6 +8,7 @@
 // bot's pointer input plays.
 
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,11 @@ struct SimLevelRunSetup
     // The session's preferences store (one session only); a fresh temporary folder when empty.
     std::optional<std::filesystem::path> DataFolder;
     bool DummyAds = false;
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // The bot accepts every rewarded video offered and watches ads to the end.
+    bool WatchAds = false;
+    // The remote configuration document each session fetches at its start (an address or a file).
+    std::string RemoteConfig;
     SimTracer::Sink Trace; // may be empty
 };
 

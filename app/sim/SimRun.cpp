@@ -1,6 +1,8 @@
 #include "app/sim/SimRun.h"
 
+#include "app/cli/AdNetworkOptions.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
@@ -96,37 +98,45 @@ ValueParser PathInto(std::optional<std::filesystem::path> SimOptions::*i_Field)
 
 const OptionTable<SimOptions>& Options()
 {
-    static const OptionTable<SimOptions> s_Options = {
-        {{"--trace", &SimOptions::Trace},
-         {"--json", &SimOptions::Json},
-         {"--fresh-levels", &SimOptions::FreshLevels},
-         {"--dummy-ads", &SimOptions::DummyAds}},
-        {
-            {"--frames", ParseFrames},
-            {"--frame-time", ParseFrameTime},
-            {"--seconds", ParseSeconds},
-            {"--level", [](const std::string_view i_Value, SimOptions& io_Options)
-             { return ParseLevelValue(i_Value, io_Options.Level); }},
-            {"--level-file", PathInto(&SimOptions::LevelFile)},
-            {"--seed", [](const std::string_view i_Value, SimOptions& io_Options)
-             { return ParseSeedValue(i_Value, io_Options.Seed); }},
-            {"--script", PathInto(&SimOptions::Script)},
-            {"--bot", ParseBot},
-            {"--levels", ParseLevels},
-            {"--data-dir", PathInto(&SimOptions::DataFolder)},
-            {"--analytics-url",
-             [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
-             {
-                 io_Options.AnalyticsUrl = std::string(i_Value);
-                 return std::nullopt;
-             }},
-            {"--assets",
-             [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
-             {
-                 io_Options.AssetsFolder = std::filesystem::path(i_Value);
-                 return std::nullopt;
-             }},
-        }};
+    static const OptionTable<SimOptions> s_Options = []
+    {
+        OptionTable<SimOptions> table = {
+            {{"--trace", &SimOptions::Trace},
+             {"--json", &SimOptions::Json},
+             {"--fresh-levels", &SimOptions::FreshLevels},
+             {"--dummy-ads", &SimOptions::DummyAds},
+             {"--watch-ads", &SimOptions::WatchAds}},
+            {
+                {"--frames", ParseFrames},
+                {"--frame-time", ParseFrameTime},
+                {"--seconds", ParseSeconds},
+                {"--level", [](const std::string_view i_Value, SimOptions& io_Options)
+                 { return ParseLevelValue(i_Value, io_Options.Level); }},
+                {"--level-file", PathInto(&SimOptions::LevelFile)},
+                {"--seed", [](const std::string_view i_Value, SimOptions& io_Options)
+                 { return ParseSeedValue(i_Value, io_Options.Seed); }},
+                {"--script", PathInto(&SimOptions::Script)},
+                {"--bot", ParseBot},
+                {"--levels", ParseLevels},
+                {"--data-dir", PathInto(&SimOptions::DataFolder)},
+                {"--analytics-url",
+                 [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
+                 {
+                     io_Options.AnalyticsUrl = std::string(i_Value);
+                     return std::nullopt;
+                 }},
+                {"--remote-config", [](const std::string_view i_Value, SimOptions& io_Options)
+                 { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
+                {"--assets",
+                 [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
+                 {
+                     io_Options.AssetsFolder = std::filesystem::path(i_Value);
+                     return std::nullopt;
+                 }},
+            }};
+        AddAdNetworkOptions(table);
+        return table;
+    }();
     return s_Options;
 }
 } // namespace
@@ -184,6 +194,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.LevelFile = i_Options.LevelFile;
     setup.Seed = i_Options.Seed;
     setup.DummyAds = i_Options.DummyAds;
+    setup.AdNetwork = i_Options.AdNetwork;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
     if (i_Options.Script)

@@ -4,6 +4,7 @@
 // to the sink as they happen.
 
 #include "app/harness/SimTracer.h"
+#include "framework/ads/local/LocalAdNetworkSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,12 @@ struct SimOptions
     bool FreshLevels = false;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // --ad-latency, --ad-no-fill, --ad-error, --ad-seed: the local ad network for the run.
+    OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
+    // --watch-ads: the bot accepts every rewarded video offered and watches ads to the end.
+    bool WatchAds = false;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
     // The analytics collector for this run (empty: the settings' one).
     std::string AnalyticsUrl;
 

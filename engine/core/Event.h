@@ -67,6 +67,12 @@ public:
     }
 
     void Clear() { m_Subscriptions.clear(); }
+    // Adds every subscription of another event after this one's (combining two delegates).
+    void Append(const Event& i_Other)
+    {
+        const std::vector<Subscription> added = i_Other.m_Subscriptions; // the other may be this one
+        m_Subscriptions.insert(m_Subscriptions.end(), added.begin(), added.end());
+    }
     std::size_t Count() const { return m_Subscriptions.size(); }
 
     void Invoke(Args... i_Args) const

@@ -18,7 +18,7 @@ std::uint32_t UiDrawList::AddTexture(UiTextureKind i_Kind, const std::string* i_
                                      const AlphaBitmap* i_Bitmap)
 {
     if (i_Kind == UiTextureKind::White || (i_Kind == UiTextureKind::Image && i_Path == nullptr) ||
-        (i_Kind == UiTextureKind::Coverage && i_Bitmap == nullptr))
+        (i_Kind == UiTextureKind::Coverage && i_Bitmap == nullptr) || i_Kind == UiTextureKind::Picture)
         return 0;
     // Newest first: an element's quads share one texture, and so do neighbouring texts.
     for (std::size_t i = m_Textures.size(); i-- > 0;)
@@ -35,6 +35,18 @@ std::uint32_t UiDrawList::AddTexture(UiTextureKind i_Kind, const std::string* i_
         added.Path = *i_Path;
     else
         added.Bitmap = i_Bitmap;
+    m_Textures.push_back(std::move(added));
+    return static_cast<std::uint32_t>(m_Textures.size() - 1);
+}
+
+std::uint32_t UiDrawList::AddTexture(const ColorBitmap& i_Picture)
+{
+    for (std::size_t i = m_Textures.size(); i-- > 0;)
+        if (m_Textures[i].Kind == UiTextureKind::Picture && m_Textures[i].Picture == &i_Picture)
+            return static_cast<std::uint32_t>(i);
+    UiTexture added;
+    added.Kind = UiTextureKind::Picture;
+    added.Picture = &i_Picture;
     m_Textures.push_back(std::move(added));
     return static_cast<std::uint32_t>(m_Textures.size() - 1);
 }

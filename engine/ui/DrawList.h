@@ -11,7 +11,8 @@
 // Desaturation (0..1) blends the result towards its grey (the disabled look of buttons).
 //
 // Textures: White is a plain white texel (untextured panels), Image an image file by its asset
-// path, Coverage a glyph atlas whose single channel scales alpha (RGB white).
+// path, Coverage a glyph atlas whose single channel scales alpha (RGB white), Picture an RGBA bitmap
+// the game fills at run time (video pictures).
 
 #include "engine/math/Color.h"
 #include "engine/ui/UiRect.h"
@@ -27,19 +28,22 @@ namespace Lumo::Engine
 {
 
 class AlphaBitmap;
+class ColorBitmap;
 
 enum class UiTextureKind : std::uint8_t
 {
     White,
     Image,
-    Coverage
+    Coverage,
+    Picture
 };
 
 struct UiTexture
 {
     UiTextureKind Kind = UiTextureKind::White;
-    std::string Path;                    // Image
-    const AlphaBitmap* Bitmap = nullptr; // Coverage: valid while the frame is drawn
+    std::string Path;                     // Image
+    const AlphaBitmap* Bitmap = nullptr;  // Coverage: valid while the frame is drawn
+    const ColorBitmap* Picture = nullptr; // Picture: valid while the frame is drawn
 };
 
 struct UiVertex
@@ -73,7 +77,9 @@ public:
     void Reset(glm::vec2 i_ScreenSize);
 
     // The index of a texture, added on first use in this frame.
+    // White, Image or Coverage (a Picture takes the overload below).
     std::uint32_t AddTexture(UiTextureKind i_Kind, const std::string* i_Path, const AlphaBitmap* i_Bitmap);
+    std::uint32_t AddTexture(const ColorBitmap& i_Picture);
     std::uint32_t AddClip(const UiRect& i_Clip);
     void AddQuad(const UiQuad& i_Quad);
 

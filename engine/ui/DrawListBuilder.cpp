@@ -33,7 +33,9 @@ void BuildDrawList(const CanvasWalk& i_Walk, UiDrawList& o_List)
             continue;
 
         const std::uint32_t texture =
-            o_List.AddTexture(geometry.Texture, geometry.TexturePath, geometry.Bitmap);
+            geometry.Texture == UiTextureKind::Picture && geometry.Picture != nullptr
+                ? o_List.AddTexture(*geometry.Picture)
+                : o_List.AddTexture(geometry.Texture, geometry.TexturePath, geometry.Bitmap);
         glm::vec2 uvScale(1.0f);
         if (geometry.Texture == UiTextureKind::Coverage && geometry.Bitmap != nullptr)
             uvScale = 1.0f / glm::vec2(static_cast<float>(geometry.Bitmap->Width()),

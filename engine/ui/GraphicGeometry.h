@@ -4,7 +4,7 @@
 // their rectangle, the canvas scale or their content changed; the draw list builder only places
 // it on screen and tints it.
 //
-// Texture coordinates are normalised for White and Image textures; for Coverage (glyph atlas)
+// Texture coordinates are normalised for White, Image and Picture textures; for Coverage (glyph atlas)
 // textures they are atlas pixels, so that an atlas may grow without invalidating its texts: the
 // builder divides by the atlas size of the frame.
 
@@ -19,6 +19,7 @@ namespace Lumo::Engine
 {
 
 class AlphaBitmap;
+class ColorBitmap;
 
 struct LocalQuad
 {
@@ -32,6 +33,7 @@ struct GraphicGeometry
     UiTextureKind Texture = UiTextureKind::White;
     const std::string* TexturePath = nullptr; // Image; owned by the graphic's sprite
     const AlphaBitmap* Bitmap = nullptr;      // Coverage; owned by the graphic's font
+    const ColorBitmap* Picture = nullptr;     // Picture; owned by the graphic
 
     void Clear()
     {
@@ -39,6 +41,7 @@ struct GraphicGeometry
         Texture = UiTextureKind::White;
         TexturePath = nullptr;
         Bitmap = nullptr;
+        Picture = nullptr;
     }
 };
 

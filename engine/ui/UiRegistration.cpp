@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutStrip.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<HorizontalLayout>("HorizontalLayout");
     ComponentRegistry::Register<VerticalLayout>("VerticalLayout");
     ComponentRegistry::Register<Button>("Button");

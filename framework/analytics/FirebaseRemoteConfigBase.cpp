@@ -1,7 +1,6 @@
 #include "framework/analytics/FirebaseRemoteConfigBase.h"
 
-#include "engine/core/Log.h"
-#include "framework/analytics/RemoteConfigFetch.h"
+#include "framework/analytics/RemoteConfigFetcher.h"
 #include "framework/core/Prefs.h"
 
 #include <chrono>
@@ -10,7 +9,9 @@
 namespace OrvaneSDKSlim
 {
 
-FirebaseRemoteConfigBase::FirebaseRemoteConfigBase() = default;
+FirebaseRemoteConfigBase::FirebaseRemoteConfigBase() : m_Fetcher(std::make_unique<RemoteConfigFetcher>(*this))
+{
+}
 FirebaseRemoteConfigBase::~FirebaseRemoteConfigBase() = default;
 
 void FirebaseRemoteConfigBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
@@ -111,57 +112,27 @@ void FirebaseRemoteConfigBase::Fetch(FetchCompletion i_OnFetched)
         return;
     const auto timeout =
         std::chrono::milliseconds(static_cast<std::int64_t>(std::max(FetchTimeoutSeconds, 0.0f) * 1000.0f));
-    m_Fetch = std::make_unique<RemoteConfigFetch>(FetchSource, SchemaOf(*this), timeout);
-    m_OnFetched = std::move(i_OnFetched);
-    m_IsFetchAbandoned = false;
-}
-
-void FirebaseRemoteConfigBase::AbandonFetch()
-{
-    if (!m_Fetch)
-        return;
-    m_Fetch->Cancel();
-    m_OnFetched = nullptr;
-    m_IsFetchAbandoned = true;
+    m_Fetcher->Start(FetchSource, timeout, std::move(i_OnFetched));
 }
 
 void FirebaseRemoteConfigBase::DispatchFetch()
 {
-    if (!m_Fetch)
-        return;
-    std::optional<RemoteConfigDocument> document = m_Fetch->Poll();
-    if (!document)
-        return;
-    const std::string source = m_Fetch->Source();
-    m_Fetch.reset();
-    if (m_IsFetchAbandoned)
-        return;
-    m_LastFetchProblem = document->Problem;
-    if (document->IsAccepted() && !StoreFetchedValues(document->Values))
-        m_LastFetchProblem = "the preferences store refused a value";
-    if (!m_LastFetchProblem.empty())
-        Lumo::Engine::Log::Warning("Remote configuration from '{}' changed nothing: {}", source,
-                                   m_LastFetchProblem);
-    const FetchCompletion onFetched = std::move(m_OnFetched);
-    m_OnFetched = nullptr;
-    if (onFetched)
-        onFetched(m_LastFetchProblem.empty());
+    m_Fetcher->Dispatch();
 }
 
-bool FirebaseRemoteConfigBase::StoreFetchedValues(
-    const std::vector<std::pair<std::string, FirebaseValue>>& i_Values)
+void FirebaseRemoteConfigBase::AbandonFetch()
 {
-    bool stored = true;
-    for (const auto& [key, value] : i_Values)
-    {
-        FirebaseValueBase* const target = FindValue(key);
-        if (target == nullptr)
-            continue;
-        if (Prefs::HasKey(key) && target->EffectiveValue() == value)
-            continue;
-        stored = target->Store(value) && stored;
-    }
-    return stored;
+    m_Fetcher->Abandon();
+}
+
+bool FirebaseRemoteConfigBase::IsFetchPending() const
+{
+    return m_Fetcher->IsPending();
+}
+
+const std::string& FirebaseRemoteConfigBase::LastFetchProblem() const
+{
+    return m_Fetcher->LastProblem();
 }
 
 } // namespace OrvaneSDKSlim

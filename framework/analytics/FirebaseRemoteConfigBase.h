@@ -19,7 +19,7 @@
 namespace OrvaneSDKSlim
 {
 
-class RemoteConfigFetch;
+class RemoteConfigFetcher;
 
 class FirebaseRemoteConfigBase
 {
@@ -54,12 +54,13 @@ public:
     virtual void Fetch(FetchCompletion i_OnFetched);
     // Finishes a fetch whose document is ready; the owner calls it on the main thread every frame.
     void DispatchFetch();
-    // Drops the running fetch without waiting for it: its answer stores nothing and calls nothing.
+    // Drops the running fetch without waiting for it: its completion never runs, and an answer
+    // still to come stores nothing (see RemoteConfigFetcher::Abandon).
     void AbandonFetch();
-    // A fetch (abandoned or not) has not delivered its answer yet.
-    bool IsFetchPending() const { return m_Fetch != nullptr; }
+    // A fetch (abandoned or not) is still reading or storing.
+    bool IsFetchPending() const;
     // Why the last finished fetch stored nothing; empty when it stored its values.
-    const std::string& LastFetchProblem() const { return m_LastFetchProblem; }
+    const std::string& LastFetchProblem() const;
 
     // Every value, in the order SetDefaults lists them.
     std::array<FirebaseValueBase*, k_ValueCount> Values();
@@ -116,14 +117,9 @@ public:
 private:
     void FlushStoredValuesOnNewMark();
     void ComposeDefaultValuesListing();
-    // Stores the document's values that differ from the stored ones; false when the store refused one.
-    bool StoreFetchedValues(const std::vector<std::pair<std::string, FirebaseValue>>& i_Values);
 
     std::string m_DefaultValuesListing;
-    std::unique_ptr<RemoteConfigFetch> m_Fetch;
-    FetchCompletion m_OnFetched;
-    bool m_IsFetchAbandoned = false;
-    std::string m_LastFetchProblem;
+    std::unique_ptr<RemoteConfigFetcher> m_Fetcher;
 };
 
 } // namespace OrvaneSDKSlim

@@ -33,10 +33,10 @@ bool IsRemoteConfigAddress(std::string_view i_Source)
 }
 
 RemoteConfigFetch::RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_Schema,
-                                     std::chrono::milliseconds i_Timeout)
+                                     std::chrono::milliseconds i_Timeout, Net::HttpClient* io_Http)
     : m_Source(std::move(i_Source)), m_Schema(std::make_shared<const RemoteConfigSchema>(std::move(i_Schema)))
 {
-    if (!IsRemoteConfigAddress(m_Source))
+    if (!IsRemoteConfigAddress(m_Source) || io_Http == nullptr)
     {
         m_Check = std::async(std::launch::async, [path = m_Source, schema = m_Schema]
                              { return ReadAndCheckFile(path, *schema); });
@@ -46,8 +46,7 @@ RemoteConfigFetch::RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_
     request.MaxBodyBytes = k_MaxRemoteConfigBytes;
     request.Timeout = i_Timeout;
     request.ConnectTimeout = std::min(request.ConnectTimeout, i_Timeout);
-    m_Http = std::make_unique<Net::HttpClient>();
-    m_Transfer = m_Http->Send(std::move(request));
+    m_Transfer = io_Http->Send(std::move(request));
 }
 
 RemoteConfigFetch::~RemoteConfigFetch()

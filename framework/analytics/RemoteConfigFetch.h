@@ -1,7 +1,7 @@
 #pragma once
 // One read of the remote configuration document, from an http(s) address (engine/net, on its
 // worker) or from a local file, checked against the schema on a worker thread too; the main
-// thread only polls. FirebaseRemoteConfigBase::Fetch starts one and polls it every frame.
+// thread only polls. RemoteConfigFetcher starts one and polls it every frame.
 // Ending it early cancels the transfer.
 
 #include "engine/net/HttpClient.h"
@@ -19,8 +19,10 @@ namespace OrvaneSDKSlim
 class RemoteConfigFetch
 {
 public:
-    // An address starting with http:// or https:// is fetched; anything else is a file path.
-    RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_Schema, std::chrono::milliseconds i_Timeout);
+    // An address starting with http:// or https:// is fetched with the client (which must then be
+    // given and outlive the fetch); anything else is a file path.
+    RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_Schema, std::chrono::milliseconds i_Timeout,
+                      Lumo::Engine::Net::HttpClient* io_Http);
     RemoteConfigFetch(const RemoteConfigFetch&) = delete;
     RemoteConfigFetch& operator=(const RemoteConfigFetch&) = delete;
     ~RemoteConfigFetch();
@@ -38,7 +40,6 @@ private:
 
     std::string m_Source;
     std::shared_ptr<const RemoteConfigSchema> m_Schema;
-    std::unique_ptr<Lumo::Engine::Net::HttpClient> m_Http;
     std::shared_ptr<Lumo::Engine::Net::HttpCompletion> m_Transfer;
     std::future<RemoteConfigDocument> m_Check;
     bool m_Delivered = false;

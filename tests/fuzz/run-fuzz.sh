@@ -17,7 +17,7 @@ for seed in "$@"; do
 done
 dictionary=""
 case "$(basename "$program")" in
-    fuzz_assets | fuzz_sim_script | fuzz_level_overlay) dictionary="-dict=$here/assets.dict" ;;
+    fuzz_assets | fuzz_sim_script | fuzz_level_overlay | fuzz_remote_config) dictionary="-dict=$here/assets.dict" ;;
 esac
 "$program" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
     $dictionary -print_final_stats=1 "$corpus"

@@ -132,6 +132,8 @@ void GlInterfacePass::Draw(const UiDrawList& i_List, glm::ivec2 i_FramebufferSiz
                 texture = io_Textures.Image(wanted.Path);
             else if (wanted.Kind == UiTextureKind::Coverage && wanted.Bitmap != nullptr)
                 texture = io_Textures.Coverage(*wanted.Bitmap);
+            else if (wanted.Kind == UiTextureKind::Picture && wanted.Picture != nullptr)
+                texture = io_Textures.Picture(*wanted.Picture);
         }
         glBindTexture(GL_TEXTURE_2D, texture);
         const auto offset = static_cast<std::size_t>(run.FirstQuad) * 6 * sizeof(std::uint32_t);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/AlphaBitmap.h"
+#include "engine/ui/ColorBitmap.h"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +101,7 @@ GlTexture GlTextureCache::LoadImage(const std::string& i_AssetPath) const
 
 GLuint GlTextureCache::Coverage(const AlphaBitmap& i_Bitmap)
 {
-    CoverageEntry& entry = m_Coverage[i_Bitmap.Serial()];
+    UploadedBitmap& entry = m_Coverage[i_Bitmap.Serial()];
     entry.LastUsedFrame = m_Frame;
     if (!entry.Texture)
         entry.Texture = MakeTexture(GL_CLAMP_TO_EDGE);
@@ -115,11 +116,37 @@ GLuint GlTextureCache::Coverage(const AlphaBitmap& i_Bitmap)
     return entry.Texture.Name();
 }
 
+// A picture of the size already uploaded replaces the texels in place, without a new allocation.
+GLuint GlTextureCache::Picture(const ColorBitmap& i_Bitmap)
+{
+    if (i_Bitmap.Width() <= 0 || i_Bitmap.Height() <= 0)
+        return White();
+    UploadedBitmap& entry = m_Pictures[i_Bitmap.Serial()];
+    entry.LastUsedFrame = m_Frame;
+    if (!entry.Texture)
+        entry.Texture = MakeTexture(GL_CLAMP_TO_EDGE);
+    if (entry.Version == i_Bitmap.Version())
+        return entry.Texture.Name();
+    glBindTexture(GL_TEXTURE_2D, entry.Texture.Name());
+    if (entry.Width == i_Bitmap.Width() && entry.Height == i_Bitmap.Height())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, i_Bitmap.Width(), i_Bitmap.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, i_Bitmap.Pixels().data());
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, i_Bitmap.Width(), i_Bitmap.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, i_Bitmap.Pixels().data());
+    entry.Version = i_Bitmap.Version();
+    entry.Width = i_Bitmap.Width();
+    entry.Height = i_Bitmap.Height();
+    return entry.Texture.Name();
+}
+
 void GlTextureCache::EndFrame()
 {
     ++m_Frame;
-    std::erase_if(m_Coverage, [this](const auto& i_Entry)
-                  { return m_Frame - i_Entry.second.LastUsedFrame > CoverageIdleFrames; });
+    const auto idle = [this](const auto& i_Entry)
+    { return m_Frame - i_Entry.second.LastUsedFrame > CoverageIdleFrames; };
+    std::erase_if(m_Coverage, idle);
+    std::erase_if(m_Pictures, idle);
 }
 
 } // namespace Lumo::Engine

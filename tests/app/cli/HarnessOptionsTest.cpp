@@ -2,8 +2,10 @@
 #include "app/play/PlayOptions.h"
 #include "app/shot/ShotOptions.h"
 #include "app/sim/SimRun.h"
+#include "tests/TemporaryFolder.h"
 
 #include <fmt/ranges.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <string_view>
 #include <variant>
@@ -35,6 +37,35 @@ TEST(HarnessOptionsTest, EveryCommandThatBootsTheGameTakesDummyAds)
     EXPECT_FALSE(DummyAdsOf<PlayOptions>(ParsePlayArguments, {}));
     EXPECT_TRUE(DummyAdsOf<BenchOptions>(ParseBenchArguments, {"--level", "1", "--dummy-ads"}));
     EXPECT_FALSE(DummyAdsOf<BenchOptions>(ParseBenchArguments, {"--level", "1"}));
+}
+
+// The remote configuration comes from a web address or an existing file, for a headless run and a
+// windowed one alike; anything else is refused with the option's name.
+TEST(HarnessOptionsTest, RemoteConfigTakesAnAddressOrAnExistingFile)
+{
+    const Lumo::Testing::TemporaryFolder folder("lumo-remote-option");
+    const std::string document = (folder.Path() / "remote.json").string();
+    std::ofstream(document) << "{}";
+    for (const std::string& accepted : {std::string("http://127.0.0.1:8080/remote.json"),
+                                        std::string("https://example.org/remote.json"), document})
+    {
+        const auto sim = ParseSimArguments(Arguments{"--remote-config", accepted});
+        ASSERT_TRUE(std::holds_alternative<SimOptions>(sim)) << std::get<std::string>(sim);
+        EXPECT_EQ(std::get<SimOptions>(sim).RemoteConfig, accepted);
+        const auto play = ParsePlayArguments(Arguments{"--remote-config", accepted});
+        ASSERT_TRUE(std::holds_alternative<PlayOptions>(play)) << std::get<std::string>(play);
+        EXPECT_EQ(std::get<PlayOptions>(play).RemoteConfig, accepted);
+    }
+    EXPECT_TRUE(std::get<SimOptions>(ParseSimArguments(Arguments{})).RemoteConfig.empty());
+    for (const std::string& refused : {(folder.Path() / "missing.json").string(), folder.Path().string(),
+                                       std::string("ftp://host/remote.json")})
+    {
+        const auto sim = ParseSimArguments(Arguments{"--remote-config", refused});
+        ASSERT_TRUE(std::holds_alternative<std::string>(sim)) << refused;
+        EXPECT_THAT(std::get<std::string>(sim), HasSubstr("--remote-config needs"));
+        EXPECT_TRUE(
+            std::holds_alternative<std::string>(ParsePlayArguments(Arguments{"--remote-config", refused})));
+    }
 }
 
 // With --levels the store, the trace and a length are honoured; a fresh start per level takes

@@ -124,22 +124,33 @@ TEST(LevelSessionTest, LevelsThatAreNotWonAreSkippedSoTheRangeEnds)
     }
 }
 
-// With dummy ads a death offers a continue (the fallback declines it); without, it does not.
-TEST(LevelSessionTest, DummyAdsOfferAContinueWhenThePlayerDies)
+// A death offers a continue (the fallback declines it) when a rewarded video is loaded: with dummy
+// ads, or once the local ad network has filled one; with a network that fills nothing it does not.
+TEST(LevelSessionTest, ALoadedRewardedVideoOffersAContinueWhenThePlayerDies)
 {
-    for (const bool dummyAds : {false, true})
+    const struct
     {
-        SCOPED_TRACE(dummyAds);
+        const char* Name;
+        bool DummyAds;
+        float NoFillRate;
+        bool Offered;
+    } cases[] = {{"no fill", false, 1.0f, false},
+                 {"dummy ads, no fill", true, 1.0f, true},
+                 {"filled", false, 0.0f, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
         std::vector<SimTraceLine> trace;
         SimLevelRunSetup setup = Levels(1, 1, "idle");
-        setup.DummyAds = dummyAds;
+        setup.DummyAds = c.DummyAds;
+        setup.AdNetwork.NoFillRate = c.NoFillRate;
         setup.Trace = [&trace](const SimTraceLine& i_Line) { trace.push_back(i_Line); };
         const SimLevelRunResult run = RunLevels(setup);
         ASSERT_TRUE(run.Succeeded) << run.Problem;
         EXPECT_EQ(run.Levels.front().Result, "lost");
-        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "OnLevelFailed"), dummyAds ? 1u : 0u);
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "OnLevelFailed"), c.Offered ? 1u : 0u);
         EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "PreLevelFailedNoContinueListeners"),
-                  dummyAds ? 0u : 1u);
+                  c.Offered ? 0u : 1u);
     }
 }
 

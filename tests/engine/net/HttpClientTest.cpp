@@ -126,6 +126,27 @@ TEST_F(HttpClientTest, FailuresAnswerTheirKindAndOneLineAndNoBody)
     }
 }
 
+// Redirects are followed, but only to web addresses: a server cannot send the client to a file.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToWebAddresses)
+{
+    m_Server.Serve("/config.json", "{}");
+    m_Server.Redirect("/moved.json", m_Server.Url("/config.json"));
+    m_Server.Redirect("/local.json", "file:///etc/passwd");
+    m_Server.Redirect("/ftp.json", "ftp://127.0.0.1/config.json");
+    m_Server.Redirect("/loop.json", m_Server.Url("/loop.json"));
+
+    const HttpResponse moved = Fetch(HttpGet(m_Server.Url("/moved.json")));
+    EXPECT_TRUE(moved.Succeeded()) << moved.Message;
+    EXPECT_EQ(moved.Body, "{}");
+    for (const char* path : {"/local.json", "/ftp.json"})
+    {
+        const HttpResponse refused = Fetch(HttpGet(m_Server.Url(path)));
+        EXPECT_EQ(refused.Error, HttpError::Refused) << refused.Message;
+        EXPECT_THAT(refused.Body, IsEmpty());
+    }
+    EXPECT_FALSE(Fetch(HttpGet(m_Server.Url("/loop.json"))).Succeeded());
+}
+
 TEST_F(HttpClientTest, APostSendsItsBodyAndMediaType)
 {
     m_Server.Serve("/events", "accepted");

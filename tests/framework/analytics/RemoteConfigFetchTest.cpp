@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 #include "framework/analytics/FirebaseRemoteConfig.h"
+#include "framework/core/Prefs.h"
 #include "tests/LoopbackHttpServer.h"
 #include "tests/framework/core/FrameworkTestScene.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -161,6 +164,73 @@ TEST_F(RemoteConfigFetchTest, ADocumentFromAnAddressIsFetchedAndAServerErrorChan
     EXPECT_THAT(m_Config.LastFetchProblem(), HasSubstr("over 1048576 bytes"));
     EXPECT_EQ(StoredEntries(), before);
     EXPECT_EQ(m_Warnings.size(), 2u);
+}
+
+// Every value of the configuration, each different from its default (or from the other variant).
+std::string FullDocument(int i_Variant)
+{
+    const int n = i_Variant + 2;
+    const char* const flag = i_Variant == 0 ? "false" : "true";
+    const char* const inverse = i_Variant == 0 ? "true" : "false";
+    return fmt::format(R"({{"ConfigVersion": "v{0}", "MaxContinueAmount": {0}, "ABTestVersion": "ab{0}",
+        "IsAdsEnabled": {1}, "IsBannerEnabled": {2}, "IsInterstitialEnabled": {2},
+        "InterstitalSessionStartEnabled": {2}, "InterstitialLevelCompleteCounter": {0},
+        "InterstitialLevelFailedCounter": {0}, "InterstitialMinLevel": {0}, "IsRewardVideosEnabled": {1},
+        "RewardVideoCoolDown": {0}, "InterstitialCoolDown": {0}, "IsTestSuiteEnabled": {2}, "IsRateUsEnabled": {1}}})",
+                       n, flag, inverse);
+}
+
+TEST_F(RemoteConfigFetchTest, AFullDocumentIsStoredAFewValuesPerFrameAndReportedOnceComplete)
+{
+    int writesThisFrame = 0;
+    int mostWritesInAFrame = 0;
+    int totalWrites = 0;
+    Prefs::KeyWrittenListeners.Add(this,
+                                   [&](const std::string&, const Lumo::Engine::PrefValue&)
+                                   {
+                                       ++writesThisFrame;
+                                       ++totalWrites;
+                                   });
+    std::optional<bool> reported;
+    m_Config.FetchSource = WriteDocument(FullDocument(0));
+    m_Config.Fetch(
+        [&](bool i_Updated)
+        {
+            reported = i_Updated;
+            EXPECT_EQ(totalWrites, 15) << "reported only once every value is stored";
+        });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_Config.IsFetchPending() && std::chrono::steady_clock::now() < giveUp)
+    {
+        writesThisFrame = 0;
+        m_Config.DispatchFetch();
+        mostWritesInAFrame = std::max(mostWritesInAFrame, writesThisFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(totalWrites, 15);
+    EXPECT_EQ(mostWritesInAFrame, 1);
+    EXPECT_EQ(m_Config.ConfigVersion.Value(), "v2");
+    EXPECT_FALSE(m_Config.IsAdsEnabled.Value());
+    EXPECT_EQ(m_Config.InterstitialCoolDown.Value(), 2);
+
+    // Abandoned while storing: the document is still stored whole, and nothing is reported.
+    reported.reset();
+    totalWrites = 0;
+    m_Config.FetchSource = WriteDocument(FullDocument(1));
+    m_Config.Fetch([&](bool i_Updated) { reported = i_Updated; });
+    while (totalWrites == 0 && std::chrono::steady_clock::now() < giveUp)
+    {
+        m_Config.DispatchFetch();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(totalWrites, 1);
+    m_Config.AbandonFetch();
+    DrainFetch();
+    EXPECT_EQ(totalWrites, 15);
+    EXPECT_FALSE(reported.has_value());
+    EXPECT_EQ(m_Config.InterstitialCoolDown.Value(), 3);
+    Prefs::KeyWrittenListeners.RemoveAll(this);
 }
 
 TEST_F(RemoteConfigFetchTest, WithoutASourceNothingIsFetched)

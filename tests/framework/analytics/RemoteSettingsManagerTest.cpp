@@ -37,6 +37,13 @@ protected:
         return m_Scene.Scene().CreateGameObject("RemoteSettings").AddComponent<RemoteSettingsManager>();
     }
 
+    // A manager whose session fetches the loopback server's path.
+    RemoteSettingsManager& CreateManagerFetching(std::string_view i_Path)
+    {
+        RemoteSettingsManager::SetFetchSourceOverride(m_Server.Url(i_Path));
+        return CreateManager();
+    }
+
     // Runs frames until the update was reported (a safety bound only: frames are not timed).
     void RunUntilReported()
     {
@@ -49,6 +56,7 @@ protected:
         ASSERT_FALSE(m_Reported.empty()) << "no update was reported";
     }
 
+    Lumo::Testing::LoopbackHttpServer m_Server;
     FrameworkTestScene m_Scene;
     std::vector<bool> m_Reported;
 };
@@ -70,10 +78,9 @@ TEST_F(RemoteSettingsManagerTest, WithNoSourceTheTimeoutReportsFalseOnceAfterIts
 
 TEST_F(RemoteSettingsManagerTest, AFetchThatWinsReportsTrueOnceAndTheTimeoutAddsNothing)
 {
-    Lumo::Testing::LoopbackHttpServer server;
-    server.Serve("/remote.json", R"({"IsInterstitialEnabled": true, "InterstitialLevelCompleteCounter": 2})");
-    RemoteSettingsManager::SetFetchSourceOverride(server.Url("/remote.json"));
-    RemoteSettingsManager& manager = CreateManager();
+    m_Server.Serve("/remote.json",
+                   R"({"IsInterstitialEnabled": true, "InterstitialLevelCompleteCounter": 2})");
+    RemoteSettingsManager& manager = CreateManagerFetching("/remote.json");
 
     RunUntilReported();
     EXPECT_THAT(m_Reported, ElementsAre(true));
@@ -85,15 +92,13 @@ TEST_F(RemoteSettingsManagerTest, AFetchThatWinsReportsTrueOnceAndTheTimeoutAdds
 
 TEST_F(RemoteSettingsManagerTest, ALateAnswerAfterTheTimeoutRaisesNothingAndStoresNothing)
 {
-    Lumo::Testing::LoopbackHttpServer server;
-    server.Hold("/slow.json", R"({"IsBannerEnabled": true})");
-    RemoteSettingsManager::SetFetchSourceOverride(server.Url("/slow.json"));
-    RemoteSettingsManager& manager = CreateManager();
+    m_Server.Hold("/slow.json", R"({"IsBannerEnabled": true})");
+    RemoteSettingsManager& manager = CreateManagerFetching("/slow.json");
     manager.FirebaseRemoteConfigTimeout = 0.5f;
 
     m_Scene.RunFrames(40);
     ASSERT_THAT(m_Reported, ElementsAre(false));
-    server.ReleaseHeld();
+    m_Server.ReleaseHeld();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (manager.FirebaseRemoteConfig.IsFetchPending() && std::chrono::steady_clock::now() < giveUp)
         m_Scene.RunFrames(1);
@@ -104,10 +109,8 @@ TEST_F(RemoteSettingsManagerTest, ALateAnswerAfterTheTimeoutRaisesNothingAndStor
 
 TEST_F(RemoteSettingsManagerTest, ARefusedDocumentReportsFalseAtOnceInsteadOfWaitingForTheTimeout)
 {
-    Lumo::Testing::LoopbackHttpServer server;
-    server.Serve("/remote.json", R"({"IsBannerEnabled": "yes"})");
-    RemoteSettingsManager::SetFetchSourceOverride(server.Url("/remote.json"));
-    RemoteSettingsManager& manager = CreateManager();
+    m_Server.Serve("/remote.json", R"({"IsBannerEnabled": "yes"})");
+    RemoteSettingsManager& manager = CreateManagerFetching("/remote.json");
 
     RunUntilReported();
     EXPECT_THAT(m_Reported, ElementsAre(false));

@@ -128,9 +128,10 @@ protected:
             scene.erase(coverAt, cover.size());
         Write("scenes/main.json", scene);
         // The scene's interface, camera rig and scenery use the repository's pictures, meshes and
-        // materials.
-        for (const char* folder : {"sprites", "textures", "meshes", "materials", "templates/scenery",
-                                   "templates/ui", "audio", "templates/cameras", "templates/effects"})
+        // materials; the cross-promotion panel its promoted games and their clip.
+        for (const char* folder :
+             {"sprites", "textures", "meshes", "materials", "templates/scenery", "templates/ui", "audio",
+              "templates/cameras", "templates/effects", "config/crosspromo", "video"})
         {
             std::filesystem::create_directories((m_Assets->Path() / folder).parent_path());
             std::filesystem::copy(RepositoryAssets() / folder, m_Assets->Path() / folder,

@@ -3,6 +3,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/AlphaBitmap.h"
+#include "engine/ui/ColorBitmap.h"
 #include "engine/ui/DrawList.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/engine/render/gl/GlTestFixture.h"
@@ -143,6 +144,33 @@ TEST_F(SceneRendererPassesTest, CoverageBitmapsAreUploadedAgainWhenTheirVersionM
     const auto cleared = Draw(&list);
     ExpectColor(cleared, Size / 2, Size / 2, {0, 0, 0});
     ExpectColor(cleared, 20, Size - 20, {0, 0, 0});
+}
+
+// Video pictures: a new picture of the same size replaces the texels, one of another size the
+// whole texture; a bitmap with no picture yet draws as the white texel.
+TEST_F(SceneRendererPassesTest, ColourBitmapsShowTheirLatestPicture)
+{
+    AddCamera(Color::Black());
+    ColorBitmap picture;
+    UiDrawList list;
+    list.Reset({Size, Size});
+    const std::uint32_t texture = list.AddTexture(picture);
+    list.AddQuad(ScreenQuad({0, 0}, {40, 40}, {1, 1, 1, 1}, texture));
+    ExpectColor(Draw(&list), 20, Size - 20, {255, 255, 255});
+
+    const auto fill = [&](int i_Side, std::array<std::uint8_t, 4> i_Rgba)
+    {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < i_Side * i_Side; ++i)
+            pixels.insert(pixels.end(), i_Rgba.begin(), i_Rgba.end());
+        ASSERT_TRUE(picture.SwapPixels(i_Side, i_Side, pixels));
+    };
+    fill(2, {255, 0, 0, 255});
+    ExpectColor(Draw(&list), 20, Size - 20, {255, 0, 0});
+    fill(2, {0, 0, 255, 255});
+    ExpectColor(Draw(&list), 20, Size - 20, {0, 0, 255});
+    fill(8, {0, 255, 0, 255});
+    ExpectColor(Draw(&list), 20, Size - 20, {0, 255, 0});
 }
 
 TEST_F(SceneRendererPassesTest, TheInterfaceDrawsOnTopWithClipsTintsAndDesaturation)
