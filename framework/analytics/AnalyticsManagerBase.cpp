@@ -3,6 +3,7 @@
 #include "engine/assets/Reflector.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/EventOutbox.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/CollectorPost.h"
 #include "framework/analytics/EventUploader.h"
@@ -199,6 +200,7 @@ void AnalyticsManagerBase::OnDestroy()
     Singleton::OnDestroy();
     OnFirebaseInitializedEvent.RemoveAll(this);
     RemoteSettingsManager::OnFirebaseRemotConfigUpdated.RemoveAll(this);
+    unsubscribeAdLogging();
     m_Sink.SetOutbox(nullptr);
     m_Uploader.reset();
     m_Outbox.reset();
@@ -231,11 +233,46 @@ void AnalyticsManagerBase::InitAnalyticServices()
 void AnalyticsManagerBase::Start()
 {
     Singleton::Start();
+    subscribeAdLogging();
     StartRoutine(initAppsFlyerNextFrame());
     if (!IsFirebaseAnalyticsEnabled())
         StartRoutine(logAppLaunchAfterDelay());
     if (m_IsFirebaseInitialized)
         OnFirebaseInitialized();
+}
+
+// Only a shown rewarded video that rewarded and one that could not be shown are logged: a video
+// closed without reward logs nothing.
+void AnalyticsManagerBase::subscribeAdLogging()
+{
+    if (SendAdsBannersEvents)
+    {
+        AdsManagerBase::BannerEventsGlobal().ShownEvent.Add(
+            this, [this](const std::string& i_Placement) { LogBannerShownSuccess(i_Placement); });
+        AdsManagerBase::BannerEventsGlobal().FailedEvent.Add(
+            this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
+            { LogBannerShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
+    }
+    AdsManagerBase::InterstitialEventsGlobal().ShownEvent.Add(
+        this, [this](const std::string& i_Placement) { LogInterstitialShownSuccess(i_Placement); });
+    AdsManagerBase::InterstitialEventsGlobal().ShownFailEvent.Add(
+        this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
+        { LogInterstitialShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
+    AdsManagerBase::RewardVideoEventsGlobal().SuccessEvent.Add(
+        this, [this](const std::string& i_Placement) { LogRewardVideoShownSuccess(i_Placement); });
+    AdsManagerBase::RewardVideoEventsGlobal().FailEvent.Add(
+        this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
+        { LogRewardVideoShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
+}
+
+void AnalyticsManagerBase::unsubscribeAdLogging()
+{
+    AdsManagerBase::BannerEventsGlobal().ShownEvent.RemoveAll(this);
+    AdsManagerBase::BannerEventsGlobal().FailedEvent.RemoveAll(this);
+    AdsManagerBase::InterstitialEventsGlobal().ShownEvent.RemoveAll(this);
+    AdsManagerBase::InterstitialEventsGlobal().ShownFailEvent.RemoveAll(this);
+    AdsManagerBase::RewardVideoEventsGlobal().SuccessEvent.RemoveAll(this);
+    AdsManagerBase::RewardVideoEventsGlobal().FailEvent.RemoveAll(this);
 }
 
 Lumo::Engine::Routine AnalyticsManagerBase::initAppsFlyerNextFrame()

@@ -189,6 +189,9 @@ private:
     void openOutbox();
     std::vector<kv> levelParameters() const;
     void tryShowRateUs(ePopupMode i_Mode) const;
+    // The ad logging on the ads facade's global listeners, from the manager's start.
+    void subscribeAdLogging();
+    void unsubscribeAdLogging();
     Lumo::Engine::Routine initAppsFlyerNextFrame();
     Lumo::Engine::Routine logAppLaunchAfterDelay();
 

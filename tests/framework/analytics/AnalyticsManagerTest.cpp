@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/EventOutbox.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "framework/ads/AdsManagerBase.h"
 #include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "framework/core/StorageManager.h"
@@ -216,6 +217,33 @@ TEST_F(AnalyticsManagerTest, BannerEventsNeedTheirSwitchWhileOtherAdEventsDoNot)
     m_Analytics->LogBannerShownSuccess("None");
     m_Analytics->LogBannerShownFailed("None", 3, "no fill");
     EXPECT_THAT(LoggedNames("GameAnalytics"), ElementsAre("ad_show:banner:true", "ad_show:banner:false"));
+}
+
+TEST_F(AnalyticsManagerTest, TheFacadesAdListenersReachTheLoggingFromTheStart)
+{
+    Wake();
+    m_Engine.RunFrames(1);
+    AdsManagerBase::RewardVideoEventsGlobal().CloseEvent.Invoke("RV_Revive", false);
+    AdsManagerBase::RewardVideoEventsGlobal().OpenEvent.Invoke("RV_Revive");
+    AdsManagerBase::BannerEventsGlobal().ShownEvent.Invoke("None");
+    EXPECT_THAT(m_Sent, IsEmpty()) << "a video closed without reward and banners (switched off) log nothing";
+
+    AdsManagerBase::RewardVideoEventsGlobal().SuccessEvent.Invoke("RV_Revive");
+    AdsManagerBase::RewardVideoEventsGlobal().FailEvent.Invoke("RV_Revive", IAdNetworkError(2, "no fill"));
+    AdsManagerBase::InterstitialEventsGlobal().ShownEvent.Invoke("None");
+    AdsManagerBase::InterstitialEventsGlobal().ShownFailEvent.Invoke("None", IAdNetworkError(3, "expired"));
+    EXPECT_THAT(m_Sent, ElementsAre("ad_show:rewardVideo:True", "ad_show:rewardVideo:False",
+                                    "ad_show:interstitial:true", "ad_show:interstitial:false"));
+}
+
+TEST_F(AnalyticsManagerTest, BannerListenersNeedTheSwitchAtTheStart)
+{
+    Wake();
+    m_Analytics->SendAdsBannersEvents = true;
+    m_Engine.RunFrames(1);
+    AdsManagerBase::BannerEventsGlobal().ShownEvent.Invoke("None");
+    AdsManagerBase::BannerEventsGlobal().FailedEvent.Invoke("None", IAdNetworkError(1, "no fill"));
+    EXPECT_THAT(m_Sent, ElementsAre("ad_show:banner:true", "ad_show:banner:false"));
 }
 
 TEST_F(AnalyticsManagerTest, AdEventsReachAppsFlyerOnlyOnceItStartedAndUnderTheirSwitch)
