@@ -40,7 +40,8 @@ std::variant<EventsOptions, std::string> ParseEventsArguments(std::span<const st
 
 EventsListing ListEvents(const EventsOptions& i_Options)
 {
-    const std::filesystem::path folder = i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();
+    const std::filesystem::path folder =
+        i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();
     const std::filesystem::path file = folder / Engine::EventOutbox::FileName;
     EventsListing listing;
     std::optional<std::vector<Engine::OutboxEvent>> events;
@@ -64,8 +65,8 @@ EventsListing ListEvents(const EventsOptions& i_Options)
         return listing;
     }
     for (const Engine::OutboxEvent& event : *events)
-        listing.Text += fmt::format("{}\t{}\t{}\t{}\t{}\n", UtcTime(event.TimeMilliseconds), event.Service, event.Name,
-                                    event.Parameters, event.Id);
+        listing.Text += fmt::format("{}\t{}\t{}\t{}\t{}\n", UtcTime(event.TimeMilliseconds), event.Service,
+                                    event.Name, event.Parameters, event.Id);
     return listing;
 }
 

@@ -116,8 +116,8 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     bool quitAsked = false;
     Game::UI::PausePanel::QuitListeners.Add(session.get(), [&quitAsked] { quitAsked = true; });
     // Addresses the game opens (its store page, the terms and privacy pages) go to the desktop's opener.
-    OrvaneSDKSlim::Application::OpenURLListeners.Add(session.get(),
-                                                     [](const std::string& i_Url) { Engine::OpenUrl(i_Url); });
+    OrvaneSDKSlim::Application::OpenURLListeners.Add(session.get(), [](const std::string& i_Url)
+                                                     { Engine::OpenUrl(i_Url); });
     struct QuitUnsubscriber
     {
         const SimSession* Session;

@@ -39,7 +39,8 @@ constexpr std::string_view k_RateUsPopup = "RateUsPopUp";
 std::optional<std::string> AskRateUs()
 {
     OrvaneSDKSlim::RateUsPopUp* const popup = OrvaneSDKSlim::RateUsPopUp::Current();
-    const std::vector<std::int32_t> levels = popup != nullptr ? popup->RateUsLevels() : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> levels =
+        popup != nullptr ? popup->RateUsLevels() : std::vector<std::int32_t>{};
     if (levels.empty() || !popup->TryShowRateUsOnSpecificLevel(levels.front(), popup->RateUsPopupMode()))
         return "the rate-us popup does not show (no popup in the scene, no listed level, or switched off)";
     return std::nullopt;

@@ -3,8 +3,8 @@
 // checkpoint at a quiet moment. A frame cares about the worst case, so every call is timed on its
 // own and the median, 99th and 99.9th percentiles and the maximum are reported as counters (µs).
 
-#include "engine/prefs/PreferencesStore.h"
 #include "bench/support/LatencySamples.h"
+#include "engine/prefs/PreferencesStore.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

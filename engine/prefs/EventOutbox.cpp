@@ -41,7 +41,8 @@ void Check(sqlite3* i_Database, int i_ResultCode, const std::filesystem::path& i
 {
     if (i_ResultCode == SQLITE_OK || i_ResultCode == SQLITE_ROW || i_ResultCode == SQLITE_DONE)
         return;
-    const char* const reason = i_Database != nullptr ? sqlite3_errmsg(i_Database) : sqlite3_errstr(i_ResultCode);
+    const char* const reason =
+        i_Database != nullptr ? sqlite3_errmsg(i_Database) : sqlite3_errstr(i_ResultCode);
     if (IsDamage(i_ResultCode))
         throw OutboxDamaged{reason};
     throw std::runtime_error(
@@ -84,7 +85,8 @@ std::string QueryOne(sqlite3* i_Database, std::string_view i_Sql, const std::fil
 
 int BindText(sqlite3_stmt* i_Statement, int i_Index, std::string_view i_Text)
 {
-    return sqlite3_bind_text64(i_Statement, i_Index, i_Text.data(), i_Text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(i_Statement, i_Index, i_Text.data(), i_Text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 OutboxEvent ReadEvent(sqlite3_stmt* i_Row)
@@ -101,7 +103,8 @@ OutboxEvent ReadEvent(sqlite3_stmt* i_Row)
 
 constexpr std::string_view SelectColumns = "SELECT seq, id, service, name, params, time FROM events";
 
-std::vector<OutboxEvent> ReadRows(sqlite3* i_Database, sqlite3_stmt* i_Query, const std::filesystem::path& i_File)
+std::vector<OutboxEvent> ReadRows(sqlite3* i_Database, sqlite3_stmt* i_Query,
+                                  const std::filesystem::path& i_File)
 {
     std::vector<OutboxEvent> events;
     int resultCode = SQLITE_ROW;
@@ -174,17 +177,18 @@ void EventOutbox::State::OpenConnection()
         "CREATE TABLE IF NOT EXISTS events(seq INTEGER PRIMARY KEY, id TEXT NOT NULL, service TEXT NOT NULL, "
         "name TEXT NOT NULL, params TEXT NOT NULL, time INTEGER NOT NULL)",
         File);
-    Insert = PrepareOn(connection, "INSERT INTO events(id, service, name, params, time) VALUES(?1, ?2, ?3, ?4, ?5)",
-                       File);
+    Insert = PrepareOn(
+        connection, "INSERT INTO events(id, service, name, params, time) VALUES(?1, ?2, ?3, ?4, ?5)", File);
     SelectOldest = PrepareOn(connection, fmt::format("{} ORDER BY seq LIMIT ?1", SelectColumns), File);
     DeleteOne = PrepareOn(connection, "DELETE FROM events WHERE seq = ?1", File);
     // The rows always run without gaps (appends add at the end, removals take the oldest), so
     // their number is read from the two ends of the key instead of counting every row.
     // (One aggregate per query, which SQLite answers from the key's ends.)
-    CountAll = PrepareOn(connection,
-                         "SELECT coalesce((SELECT max(seq) FROM events) - (SELECT min(seq) FROM events) + 1, 0)", File);
-    DeleteOldest =
-        PrepareOn(connection, "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq LIMIT ?1)", File);
+    CountAll = PrepareOn(
+        connection, "SELECT coalesce((SELECT max(seq) FROM events) - (SELECT min(seq) FROM events) + 1, 0)",
+        File);
+    DeleteOldest = PrepareOn(
+        connection, "DELETE FROM events WHERE seq IN (SELECT seq FROM events ORDER BY seq LIMIT ?1)", File);
 }
 
 void EventOutbox::State::Close()
@@ -202,7 +206,8 @@ bool EventOutbox::State::RunInTransaction(const std::function<bool()>& i_Work)
     sqlite3* const connection = Connection.get();
     if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
     {
-        Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File), sqlite3_errmsg(connection));
+        Log::Error("Could not change the analytics outbox '{}': {}.", PathText(File),
+                   sqlite3_errmsg(connection));
         return false;
     }
     const bool done = i_Work();
@@ -245,8 +250,8 @@ std::unique_ptr<EventOutbox> EventOutbox::Open(const std::filesystem::path& i_Fi
         }
         catch (const OutboxDamaged& again)
         {
-            throw std::runtime_error(
-                fmt::format("Cannot create a new analytics outbox '{}': {}.", PathText(i_File), again.Reason));
+            throw std::runtime_error(fmt::format("Cannot create a new analytics outbox '{}': {}.",
+                                                 PathText(i_File), again.Reason));
         }
     }
     return std::unique_ptr<EventOutbox>(new EventOutbox(std::move(state)));
@@ -260,22 +265,26 @@ std::optional<std::vector<OutboxEvent>> EventOutbox::ReadAll(const std::filesyst
     try
     {
         const Database connection = Connect(i_File, SQLITE_OPEN_READONLY);
-        if (const int resultCode = sqlite3_exec(connection.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr,
-                                                nullptr, nullptr);
+        if (const int resultCode = sqlite3_exec(connection.get(), "SELECT 1 FROM sqlite_schema LIMIT 1",
+                                                nullptr, nullptr, nullptr);
             (resultCode & 0xff) == SQLITE_BUSY)
-            throw std::runtime_error(fmt::format("A game running on this data folder holds its analytics outbox "
-                                                 "'{}'; list it once the game has ended.",
-                                                 PathText(i_File)));
-        if (QueryOne(connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'events'", i_File) == "0")
+            throw std::runtime_error(
+                fmt::format("A game running on this data folder holds its analytics outbox "
+                            "'{}'; list it once the game has ended.",
+                            PathText(i_File)));
+        if (QueryOne(connection.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'events'", i_File) ==
+            "0")
             return std::vector<OutboxEvent>{};
-        const Statement query = PrepareOn(connection.get(), fmt::format("{} ORDER BY seq", SelectColumns), i_File);
+        const Statement query =
+            PrepareOn(connection.get(), fmt::format("{} ORDER BY seq", SelectColumns), i_File);
         return ReadRows(connection.get(), query.get(), i_File);
     }
     catch (const OutboxDamaged& damage)
     {
-        throw std::runtime_error(fmt::format("The analytics outbox '{}' is damaged ({}); the game moves it aside "
-                                             "when it next opens it.",
-                                             PathText(i_File), damage.Reason));
+        throw std::runtime_error(
+            fmt::format("The analytics outbox '{}' is damaged ({}); the game moves it aside "
+                        "when it next opens it.",
+                        PathText(i_File), damage.Reason));
     }
 }
 
@@ -300,7 +309,8 @@ bool EventOutbox::Append(std::string_view i_Service, std::string_view i_Name, st
     const std::string_view id(idText, idEnd.size);
     sqlite3_stmt* const insert = state.Insert.get();
     const bool bound = BindText(insert, 1, id) == SQLITE_OK && BindText(insert, 2, i_Service) == SQLITE_OK &&
-                       BindText(insert, 3, i_Name) == SQLITE_OK && BindText(insert, 4, i_Parameters) == SQLITE_OK &&
+                       BindText(insert, 3, i_Name) == SQLITE_OK &&
+                       BindText(insert, 4, i_Parameters) == SQLITE_OK &&
                        sqlite3_bind_int64(insert, 5, now) == SQLITE_OK;
     const bool stored = bound && sqlite3_step(insert) == SQLITE_DONE;
     if (!stored)
@@ -381,8 +391,8 @@ bool EventOutbox::Checkpoint()
 {
     State& state = *m_State;
     const std::lock_guard lock(state.Lock);
-    const int resultCode =
-        sqlite3_wal_checkpoint_v2(state.Connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int resultCode = sqlite3_wal_checkpoint_v2(state.Connection.get(), nullptr,
+                                                     SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (resultCode != SQLITE_OK)
         Log::Warning("Could not checkpoint the analytics outbox '{}': {}.", PathText(state.File),
                      sqlite3_errmsg(state.Connection.get()));

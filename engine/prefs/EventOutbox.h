@@ -7,9 +7,9 @@
 //
 // An append is committed to the write-ahead log before it returns (synchronous=NORMAL: a killed
 // process loses nothing, a power cut at most the latest events), with one prepared statement and
-// without a checkpoint (the worker runs those). The open outbox holds the file's lock until it closes (no file locks per
-// commit), so another process reads it only once the game has ended. Each event gets an id that is
-// unique across runs, so a collector recognises a resend.
+// without a checkpoint (the worker runs those). The open outbox holds the file's lock until it closes (no
+// file locks per commit), so another process reads it only once the game has ended. Each event gets an id
+// that is unique across runs, so a collector recognises a resend.
 //
 // Thread-safety: every call takes the outbox's lock. Append is the main thread's; the rest is the
 // worker's, which holds the lock only for short steps (and for checkpoints at quiet moments).
@@ -32,7 +32,7 @@ struct OutboxEvent
     std::string Id;            // unique across runs
     std::string Service;
     std::string Name;
-    std::string Parameters; // a JSON object
+    std::string Parameters;            // a JSON object
     std::int64_t TimeMilliseconds = 0; // since the Unix epoch
 };
 

@@ -130,11 +130,12 @@ std::string AnalyticsManagerBase::GameLaunchText() const
     const StorageManager* const storage = StorageData();
     if (storage == nullptr)
         return {};
-    return fmt::format("GameLaunch: {} HighScoreLevel: {} TotalAttempts: {} TotalVideosWatched: {} FbIds: {} {} "
-                       "Name: {} Config: {}",
-                       storage->GameLaunchCount(), HighScoreLevel(), storage->TotalAttempts(),
-                       storage->TotalVideosWatched(), FacebookAppId(0), FacebookAppId(1),
-                       SettingText(&GameSettingsGeneral::ProductName), CurrentRemoteConfig().ConfigVersion.Value());
+    return fmt::format(
+        "GameLaunch: {} HighScoreLevel: {} TotalAttempts: {} TotalVideosWatched: {} FbIds: {} {} "
+        "Name: {} Config: {}",
+        storage->GameLaunchCount(), HighScoreLevel(), storage->TotalAttempts(), storage->TotalVideosWatched(),
+        FacebookAppId(0), FacebookAppId(1), SettingText(&GameSettingsGeneral::ProductName),
+        CurrentRemoteConfig().ConfigVersion.Value());
 }
 
 std::string AnalyticsManagerBase::SessionText() const
@@ -190,8 +191,8 @@ void AnalyticsManagerBase::openOutbox()
     m_Sink.SetOutbox(m_Outbox.get());
     UploaderSettings settings;
     settings.CollectorUrl = !s_CollectorUrlOverride.empty() ? s_CollectorUrlOverride
-                            : Settings() != nullptr    ? Settings()->Analytics.CollectorUrl
-                                                       : std::string();
+                            : Settings() != nullptr         ? Settings()->Analytics.CollectorUrl
+                                                            : std::string();
     m_Uploader = std::make_unique<EventUploader>(*m_Outbox, std::move(settings), HttpCollectorPost());
 }
 
@@ -224,8 +225,8 @@ void AnalyticsManagerBase::InitAnalyticServices()
     if (IsFirebaseAnalyticsEnabled() && !m_IsFirebaseInitialized)
     {
         OnFirebaseInitializedEvent.Add(this, [this] { StartRoutine(logAppLaunchAfterDelay()); });
-        RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(
-            this, [this](bool i_Updated) { OnFirebaseRemotConfigUpdated(i_Updated); });
+        RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(this, [this](bool i_Updated)
+                                                                { OnFirebaseRemotConfigUpdated(i_Updated); });
         InitFirebase();
     }
 }
@@ -247,19 +248,19 @@ void AnalyticsManagerBase::subscribeAdLogging()
 {
     if (SendAdsBannersEvents)
     {
-        AdsManagerBase::BannerEventsGlobal().ShownEvent.Add(
-            this, [this](const std::string& i_Placement) { LogBannerShownSuccess(i_Placement); });
+        AdsManagerBase::BannerEventsGlobal().ShownEvent.Add(this, [this](const std::string& i_Placement)
+                                                            { LogBannerShownSuccess(i_Placement); });
         AdsManagerBase::BannerEventsGlobal().FailedEvent.Add(
             this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
             { LogBannerShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
     }
-    AdsManagerBase::InterstitialEventsGlobal().ShownEvent.Add(
-        this, [this](const std::string& i_Placement) { LogInterstitialShownSuccess(i_Placement); });
+    AdsManagerBase::InterstitialEventsGlobal().ShownEvent.Add(this, [this](const std::string& i_Placement)
+                                                              { LogInterstitialShownSuccess(i_Placement); });
     AdsManagerBase::InterstitialEventsGlobal().ShownFailEvent.Add(
         this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
         { LogInterstitialShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
-    AdsManagerBase::RewardVideoEventsGlobal().SuccessEvent.Add(
-        this, [this](const std::string& i_Placement) { LogRewardVideoShownSuccess(i_Placement); });
+    AdsManagerBase::RewardVideoEventsGlobal().SuccessEvent.Add(this, [this](const std::string& i_Placement)
+                                                               { LogRewardVideoShownSuccess(i_Placement); });
     AdsManagerBase::RewardVideoEventsGlobal().FailEvent.Add(
         this, [this](const std::string& i_Placement, const IAdNetworkError& i_Error)
         { LogRewardVideoShownFailed(i_Placement, i_Error.getErrorCode(), i_Error.getDescription()); });
@@ -317,7 +318,8 @@ void AnalyticsManagerBase::FacebookInit(const std::function<void()>& i_Callback)
 void AnalyticsManagerBase::InitAppsFlyer()
 {
     m_AppsFlyer.SetIsDebug(false);
-    m_AppsFlyer.Init(SettingText(&GameSettingsGeneral::AppsFlyerId), SettingText(&GameSettingsGeneral::GooglePlayId));
+    m_AppsFlyer.Init(SettingText(&GameSettingsGeneral::AppsFlyerId),
+                     SettingText(&GameSettingsGeneral::GooglePlayId));
     m_AppsFlyer.StartSDK();
     m_IsAppsFlyerInitialized = true;
 }
@@ -436,7 +438,8 @@ void AnalyticsManagerBase::LevelContinued()
     std::vector<kv> parameters = levelParameters();
     parameters.push_back(MakeKv("MaxContinueAmount", CurrentRemoteConfig().MaxContinueAmount.Value()));
     using GameManagerV1::GameManagerBase;
-    const GameManagerBase* const game = GameManagerBase::IsInstanceNull() ? nullptr : GameManagerBase::Instance();
+    const GameManagerBase* const game =
+        GameManagerBase::IsInstanceNull() ? nullptr : GameManagerBase::Instance();
     parameters.push_back(MakeKv("CurrContinueAmount", game != nullptr ? game->CurrContinueAmount() : 0));
     LogEvent("LevelContinued", "LevelId", LevelText(), 0, parameters);
 }
@@ -500,8 +503,8 @@ void AnalyticsManagerBase::LogEvent(const std::string_view i_Category, const std
         const StorageManager* const storage = StorageData();
         const std::int32_t launches = storage != nullptr ? storage->GameLaunchCount() : 0;
         const std::int32_t attempts = storage != nullptr ? storage->TotalAttempts() : 0;
-        LogGameAnalyticsEvent(i_Category, "GameLaunchCount", std::to_string(launches), static_cast<float>(attempts),
-                              i_Parameters);
+        LogGameAnalyticsEvent(i_Category, "GameLaunchCount", std::to_string(launches),
+                              static_cast<float>(attempts), i_Parameters);
         return;
     }
     LogGameAnalyticsEvent(i_Category, i_Action, i_Label, static_cast<float>(i_Value), i_Parameters);
@@ -585,27 +588,29 @@ void AnalyticsManagerBase::LogBannerShownFailed(std::string_view i_Placement, st
 
 void AnalyticsManagerBase::LogInterstitialShownSuccess(std::string_view i_Placement)
 {
-    const kv parameters[] = {MakeKv("Type", std::string_view("interstitial")), MakeKv("Placement", i_Placement),
-                             MakeKv("Success", std::string_view("true"))};
+    const kv parameters[] = {MakeKv("Type", std::string_view("interstitial")),
+                             MakeKv("Placement", i_Placement), MakeKv("Success", std::string_view("true"))};
     LogEvent("ad_show", "interstitial", "true", 0, parameters);
     m_GameAnalytics.NewDesignEvent(fmt::format("ad_show:interstitial:{}", i_Placement), 0.0f);
     if (SendAdsEventsAppsFlyer)
     {
         const std::string placement(i_Placement);
-        LogAppsFlyerEvent("ad_intersititial", {{"Network", std::string(k_AdNetwork)}, {"Placement", placement}});
-        LogAppsFlyerEvent("ad_show",
-                          {{"Network", std::string(k_AdNetwork)}, {"Placement", placement}, {"Success", "true"}});
+        LogAppsFlyerEvent("ad_intersititial",
+                          {{"Network", std::string(k_AdNetwork)}, {"Placement", placement}});
+        LogAppsFlyerEvent(
+            "ad_show",
+            {{"Network", std::string(k_AdNetwork)}, {"Placement", placement}, {"Success", "true"}});
     }
-    const kv watched[] = {MakeKv("ad_type", std::string_view("interstitial")), MakeKv("placement", i_Placement),
-                          MakeKv("result", std::string_view("watched"))};
+    const kv watched[] = {MakeKv("ad_type", std::string_view("interstitial")),
+                          MakeKv("placement", i_Placement), MakeKv("result", std::string_view("watched"))};
     LogAppMetricaEvent("video_ads_watch", watched);
 }
 
 void AnalyticsManagerBase::LogInterstitialShownFailed(std::string_view i_Placement, std::int32_t i_ErrorCode,
                                                       std::string_view i_ErrorDescription)
 {
-    const kv parameters[] = {MakeKv("Type", std::string_view("interstitial")), MakeKv("Placement", i_Placement),
-                             MakeKv("Success", std::string_view("false"))};
+    const kv parameters[] = {MakeKv("Type", std::string_view("interstitial")),
+                             MakeKv("Placement", i_Placement), MakeKv("Success", std::string_view("false"))};
     LogEvent("ad_show", "interstitial", "false", 0, parameters);
     if (SendAdsEventsAppsFlyer)
         LogAppsFlyerEvent("ad_show", {{"Network", std::string(k_AdNetwork)},
@@ -613,8 +618,8 @@ void AnalyticsManagerBase::LogInterstitialShownFailed(std::string_view i_Placeme
                                       {"Success", "false"},
                                       {"ErrCode", std::to_string(i_ErrorCode)},
                                       {"ErrDesc", std::string(i_ErrorDescription)}});
-    const kv failed[] = {MakeKv("ad_type", std::string_view("interstitial")), MakeKv("placement", i_Placement),
-                         MakeKv("result", std::string_view("failed"))};
+    const kv failed[] = {MakeKv("ad_type", std::string_view("interstitial")),
+                         MakeKv("placement", i_Placement), MakeKv("result", std::string_view("failed"))};
     LogAppMetricaEvent("video_ads_watch", failed);
 }
 

@@ -121,7 +121,8 @@ public:
     virtual void LogEvent(std::string_view i_Category, std::string_view i_Action, std::string_view i_Label,
                           std::int64_t i_Value, std::span<const kv> i_Parameters = {});
     virtual void LogGameAnalyticsEvent(std::string_view i_Category, std::string_view i_Action,
-                                       std::string_view i_Label, float i_Value, std::span<const kv> i_Parameters = {});
+                                       std::string_view i_Label, float i_Value,
+                                       std::span<const kv> i_Parameters = {});
     virtual void LogGAException(std::string_view i_Function, std::string_view i_Message,
                                 std::string_view i_StackTrace);
     // AppMetrica's parameters always start with "level" = CurrentLevel.

@@ -5,7 +5,8 @@
 namespace OrvaneSDKSlim
 {
 
-void AnalyticsSink::Log(std::string_view i_Service, std::string_view i_Name, const std::string& i_Parameters) const
+void AnalyticsSink::Log(std::string_view i_Service, std::string_view i_Name,
+                        const std::string& i_Parameters) const
 {
     if (m_Outbox != nullptr)
         m_Outbox->Append(i_Service, i_Name, i_Parameters);

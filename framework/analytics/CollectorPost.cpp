@@ -22,9 +22,11 @@ CollectorPost HttpCollectorPost()
     auto client = std::make_shared<Lumo::Engine::Net::HttpClient>();
     return [client](const std::string& i_Url, const std::string& i_Body, const std::atomic<bool>& i_Stop)
     {
-        Lumo::Engine::Net::HttpRequest request = Lumo::Engine::Net::HttpPost(i_Url, i_Body, "application/x-ndjson");
+        Lumo::Engine::Net::HttpRequest request =
+            Lumo::Engine::Net::HttpPost(i_Url, i_Body, "application/x-ndjson");
         request.Timeout = PostTimeout;
-        const std::shared_ptr<Lumo::Engine::Net::HttpCompletion> completion = client->Send(std::move(request));
+        const std::shared_ptr<Lumo::Engine::Net::HttpCompletion> completion =
+            client->Send(std::move(request));
         while (!completion->IsDone())
         {
             if (i_Stop)

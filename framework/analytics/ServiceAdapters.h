@@ -35,7 +35,8 @@ class GameAnalyticsAdapter
 public:
     explicit GameAnalyticsAdapter(const AnalyticsSink& i_Sink) : m_Sink(i_Sink) {}
 
-    void ConfigureCustomDimensions(std::vector<std::string> i_Dimensions01, std::vector<std::string> i_Dimensions02,
+    void ConfigureCustomDimensions(std::vector<std::string> i_Dimensions01,
+                                   std::vector<std::string> i_Dimensions02,
                                    std::vector<std::string> i_Dimensions03);
     void Initialize() { m_Initialized = true; }
     bool IsInitialized() const { return m_Initialized; }

@@ -18,20 +18,20 @@ namespace OrvaneSDKSlim
 
 struct GameSettingsGeneral
 {
-    std::string GooglePlayId;  // the game's id on Google Play (its store page, the AppsFlyer app id)
-    std::string AppStoreId;    // the game's id on the App Store
-    std::string AppsFlyerId;   // the AppsFlyer developer key; empty: AppsFlyer is off
-    std::string AdjustId;      // empty: Adjust is off
-    std::string AppMetricaId;  // empty: AppMetrica is reported as off
+    std::string GooglePlayId; // the game's id on Google Play (its store page, the AppsFlyer app id)
+    std::string AppStoreId;   // the game's id on the App Store
+    std::string AppsFlyerId;  // the AppsFlyer developer key; empty: AppsFlyer is off
+    std::string AdjustId;     // empty: Adjust is off
+    std::string AppMetricaId; // empty: AppMetrica is reported as off
     std::vector<std::string> FacebookAppIds; // the Facebook service's app ids
-    std::string ProductName = "Lumo"; // the name in the launch text
+    std::string ProductName = "Lumo";        // the name in the launch text
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 };
 
 struct GameSettingsRateUs
 {
-    std::vector<std::int32_t> RateUsLevels; // reported level numbers on which to ask
+    std::vector<std::int32_t> RateUsLevels;                 // reported level numbers on which to ask
     ePopupMode RateUsPopupMode = ePopupMode::LevelComplete; // at which moment to ask
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector);

@@ -31,9 +31,9 @@ const std::string k_Parameters =
 
 enum class eCollector
 {
-    None,        // no collector: the worker bounds the outbox and checkpoints it
+    None,         // no collector: the worker bounds the outbox and checkpoints it
     Acknowledges, // the worker removes a batch a millisecond after it was read
-    Hangs,       // the worker waits on a POST that never ends
+    Hangs,        // the worker waits on a POST that never ends
 };
 
 CollectorPost FakeCollector(eCollector i_Collector)
@@ -76,7 +76,8 @@ void AppendEvent(benchmark::State& io_State)
     for (auto _ : io_State)
     {
         const std::string name = fmt::format("LevelStarted:LevelId:{:02}", ++index % 120);
-        samples.Time(io_State, [&] { benchmark::DoNotOptimize(outbox->Append("GameAnalytics", name, k_Parameters)); });
+        samples.Time(io_State,
+                     [&] { benchmark::DoNotOptimize(outbox->Append("GameAnalytics", name, k_Parameters)); });
         if (pace == ePace::LevelMoments && index % k_EventsPerMoment == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -35,7 +35,8 @@ bool Screen_GDPR::IsConsentNeeded()
 {
     const GDPRData* const settings = ConsentSettings();
     const StorageManager* const storage = StorageManager::Instance();
-    return settings != nullptr && settings->IsGDPRRequired && storage != nullptr && !storage->IsGDPRConsentGiven();
+    return settings != nullptr && settings->IsGDPRRequired && storage != nullptr &&
+           !storage->IsGDPRConsentGiven();
 }
 
 void Screen_GDPR::Reflect(Lumo::Engine::Reflector& io_Reflector)

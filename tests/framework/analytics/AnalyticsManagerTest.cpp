@@ -50,8 +50,10 @@ protected:
         AnalyticsManagerBase::GameAnalyticsEventListeners.Add(this, [this](const std::string& i_Name, float)
                                                               { m_Sent.push_back(i_Name); });
         AnalyticsSink::EventLoggedListeners.Add(
-            this, [this](const std::string& i_Service, const std::string& i_Name, const std::string& i_Parameters)
-            { m_Logged.push_back({i_Service, i_Name, i_Parameters}); });
+            this,
+            [this](const std::string& i_Service, const std::string& i_Name, const std::string& i_Parameters) {
+                m_Logged.push_back({i_Service, i_Name, i_Parameters});
+            });
     }
     ~AnalyticsManagerTest() override
     {
@@ -131,7 +133,8 @@ TEST_F(AnalyticsManagerTest, AZeroBasedStoredLevelIsReportedFromOneEverywhere)
     EXPECT_THAT(m_Sent, ElementsAre("LevelCompleted:LevelId:01"));
     EXPECT_EQ(m_Analytics->CurrentLevel(), 1);
     EXPECT_THAT(m_Logged, Contains(Logged{"AppMetrica", "level_finish", R"({"level":1,"result":"win"})"}));
-    EXPECT_THAT(m_Logged, Contains(Logged{"GameAnalytics", "Complete:01", R"({"status":"Complete","progression01":"01"})"}));
+    EXPECT_THAT(m_Logged, Contains(Logged{"GameAnalytics", "Complete:01",
+                                          R"({"status":"Complete","progression01":"01"})"}));
 }
 
 TEST_F(AnalyticsManagerTest, EachLevelMomentReachesItsServicesWithItsParameters)
@@ -150,14 +153,16 @@ TEST_F(AnalyticsManagerTest, EachLevelMomentReachesItsServicesWithItsParameters)
     m_Analytics->LevelFailed();
     EXPECT_THAT(LoggedNames("GameAnalytics"), ElementsAre("LevelFailed:LevelId:05", "Fail:05"));
     EXPECT_THAT(m_Logged, Contains(Logged{"AppMetrica", "level_finish", R"({"level":5,"result":"lose"})"}));
-    EXPECT_THAT(m_Logged, Contains(Logged{"Firebase", "LevelFailed:LevelId:05",
-                                          R"({"CurrentScore":0,"HighScore":0,"CurrentLevel":5,"HighScoreLevel":5,)"
-                                          R"("GameOverSessionAttempts":0,"TotalAttempts":0,"CurrentLevelAttempts":0})"}));
+    EXPECT_THAT(m_Logged, Contains(Logged{
+                              "Firebase", "LevelFailed:LevelId:05",
+                              R"({"CurrentScore":0,"HighScore":0,"CurrentLevel":5,"HighScoreLevel":5,)"
+                              R"("GameOverSessionAttempts":0,"TotalAttempts":0,"CurrentLevelAttempts":0})"}));
     m_Logged.clear();
     m_Analytics->LevelContinued();
-    EXPECT_THAT(m_Logged, Contains(Logged{"Firebase", "LevelContinued:LevelId:05",
-                                          R"({"CurrentScore":0,"HighScore":0,"CurrentLevel":5,"HighScoreLevel":5,)"
-                                          R"("MaxContinueAmount":1,"CurrContinueAmount":0})"}));
+    EXPECT_THAT(m_Logged,
+                Contains(Logged{"Firebase", "LevelContinued:LevelId:05",
+                                R"({"CurrentScore":0,"HighScore":0,"CurrentLevel":5,"HighScoreLevel":5,)"
+                                R"("MaxContinueAmount":1,"CurrContinueAmount":0})"}));
 }
 
 TEST_F(AnalyticsManagerTest, LoggedEventsAreInTheOutboxOfTheDataFolder)
@@ -201,15 +206,20 @@ TEST_F(AnalyticsManagerTest, BannerEventsNeedTheirSwitchWhileOtherAdEventsDoNot)
     m_Analytics->LogInterstitialShownSuccess("None");
     m_Analytics->LogRewardVideoShownSuccess("RV_Revive");
     m_Analytics->LogRewardVideoShownFailed("RV_Revive", 7, "expired");
-    EXPECT_THAT(m_Sent, ElementsAre("ad_show:interstitial:true", "ad_show:rewardVideo:True", "ad_show:rewardVideo:False"));
+    EXPECT_THAT(m_Sent, ElementsAre("ad_show:interstitial:true", "ad_show:rewardVideo:True",
+                                    "ad_show:rewardVideo:False"));
     EXPECT_THAT(LoggedNames("GameAnalytics"),
-                ElementsAre("ad_show:interstitial:true", "ad_show:interstitial:None", "ad_show:rewardVideo:True",
-                            "ad_show:rewardVideo:RV_Revive", "ad_show:rewardVideo:False"));
-    EXPECT_THAT(m_Logged, Contains(Logged{"AppMetrica", "video_ads_watch",
-                                          R"({"level":1,"ad_type":"rewarded","placement":"RV_Revive","result":"failed"})"}));
-    EXPECT_THAT(m_Logged, Contains(Logged{"Firebase", "ad_show:rewardVideo:False",
-                                          R"({"Type":"reward","Placement":"RV_Revive","Success":"False","ErrCode":7,)"
-                                          R"("ErrDesc":"expired"})"}));
+                ElementsAre("ad_show:interstitial:true", "ad_show:interstitial:None",
+                            "ad_show:rewardVideo:True", "ad_show:rewardVideo:RV_Revive",
+                            "ad_show:rewardVideo:False"));
+    EXPECT_THAT(
+        m_Logged,
+        Contains(Logged{"AppMetrica", "video_ads_watch",
+                        R"({"level":1,"ad_type":"rewarded","placement":"RV_Revive","result":"failed"})"}));
+    EXPECT_THAT(m_Logged,
+                Contains(Logged{"Firebase", "ad_show:rewardVideo:False",
+                                R"({"Type":"reward","Placement":"RV_Revive","Success":"False","ErrCode":7,)"
+                                R"("ErrDesc":"expired"})"}));
     EXPECT_THAT(LoggedNames("AppsFlyer"), IsEmpty()) << "ad events reach AppsFlyer only under their switch";
 
     m_Logged.clear();
@@ -255,7 +265,8 @@ TEST_F(AnalyticsManagerTest, AdEventsReachAppsFlyerOnlyOnceItStartedAndUnderThei
     m_Engine.RunFrames(2);
     m_Analytics->LogInterstitialShownSuccess("None");
     m_Analytics->LogInterstitialShownFailed("None", 5, "timeout");
-    EXPECT_THAT(m_Logged, Contains(Logged{"AppsFlyer", "ad_intersititial", R"({"Network":"ironSource","Placement":"None"})"}));
+    EXPECT_THAT(m_Logged, Contains(Logged{"AppsFlyer", "ad_intersititial",
+                                          R"({"Network":"ironSource","Placement":"None"})"}));
     EXPECT_THAT(m_Logged, Contains(Logged{"AppsFlyer", "ad_show",
                                           R"({"Network":"ironSource","Placement":"None","Success":"false",)"
                                           R"("ErrCode":"5","ErrDesc":"timeout"})"}));
@@ -273,7 +284,8 @@ TEST_F(AnalyticsManagerTest, TheLaunchEventComesTwoSecondsAfterTheFirebaseIntegr
     EXPECT_THAT(m_Logged, Contains(Logged{"Firebase", "LogAppLaunchEvent:GameLaunchCount:3",
                                           R"({"GameLaunchCount":3,"HighScoreLevel":1,"TotalAttempts":9,)"
                                           R"("TotalVideosWatched":0,"FacebookAppIds":""})"}));
-    EXPECT_THAT(m_Logged, Contains(Logged{"GameAnalytics", "LogAppLaunchEvent:GameLaunchCount:3", R"({"value":9})"}));
+    EXPECT_THAT(m_Logged,
+                Contains(Logged{"GameAnalytics", "LogAppLaunchEvent:GameLaunchCount:3", R"({"value":9})"}));
 }
 
 TEST_F(AnalyticsManagerWithoutDataFolderTest, NoLaunchEventWithoutTheFirebaseNotification)
@@ -297,8 +309,9 @@ TEST_F(AnalyticsManagerTest, TheRemoteConfigurationUpdateSetsTheConfigVersionDim
 {
     Wake();
     RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Invoke(false);
-    EXPECT_THAT(m_Logged, ElementsAre(Logged{"GameAnalytics", "custom_dimension01", R"({"value":"ConfigVersion_0.1"})"},
-                                      Logged{"GameAnalytics", "ConfigVersion_0.1", R"({"value":0})"}));
+    EXPECT_THAT(m_Logged,
+                ElementsAre(Logged{"GameAnalytics", "custom_dimension01", R"({"value":"ConfigVersion_0.1"})"},
+                            Logged{"GameAnalytics", "ConfigVersion_0.1", R"({"value":0})"}));
     EXPECT_EQ(m_Analytics->GameAnalytics().CustomDimension01(), "ConfigVersion_0.1");
 }
 
@@ -312,12 +325,14 @@ TEST_F(AnalyticsManagerTest, RateUsAnswersAndTheOtherDesignEventsUseTheirNames)
     m_Analytics->LogOpenFromNotification("daily");
     m_Analytics->OnApplicationPause(true);
     m_Analytics->OnApplicationPause(false);
-    EXPECT_THAT(m_Sent, ElementsAre("RateUs:Yes:None", "RateUs:Later:None", "OpenUrlAppPage:None:None",
-                                    "OpenStoreURL:com.example.game:None", "LogOpenFromNotification:daily:None",
-                                    "OnApplicationPause:True:None", "OnApplicationPause:False:None"));
+    EXPECT_THAT(m_Sent,
+                ElementsAre("RateUs:Yes:None", "RateUs:Later:None", "OpenUrlAppPage:None:None",
+                            "OpenStoreURL:com.example.game:None", "LogOpenFromNotification:daily:None",
+                            "OnApplicationPause:True:None", "OnApplicationPause:False:None"));
     EXPECT_THAT(m_Logged, Contains(Logged{"AppMetrica", "rate_us", R"({"level":1,"rate_result":4})"}));
     EXPECT_THAT(m_Logged, Contains(Logged{"AppMetrica", "rate_us", R"({"level":1,"rate_result":"Later"})"}));
-    EXPECT_THAT(LoggedNames("Facebook"), ElementsAre("fb_mobile_activate_app")) << "a resume activates the app again";
+    EXPECT_THAT(LoggedNames("Facebook"), ElementsAre("fb_mobile_activate_app"))
+        << "a resume activates the app again";
 }
 
 TEST_F(AnalyticsManagerTest, ExceptionReportsRaiseTheServiceLimitAndCarryTheStack)

@@ -219,7 +219,8 @@ TEST(EventOutboxKillTest, KilledWritersLoseNoReturnedEventAndResendOnlyWithTheSa
     EXPECT_TRUE(lost.empty()) << lost.size() << " returned events never reached the collector, the first "
                               << lost.front();
     for (const auto& [index, idsOfIndex] : ids)
-        EXPECT_EQ(idsOfIndex.size(), 1u) << "event " << index << " arrived under " << idsOfIndex.size() << " ids";
+        EXPECT_EQ(idsOfIndex.size(), 1u)
+            << "event " << index << " arrived under " << idsOfIndex.size() << " ids";
     EXPECT_GE(reported.size(), static_cast<std::size_t>(Kills));
 }
 

@@ -89,22 +89,25 @@ TEST_F(EventUploaderTest, ABatchIsTheOldestEventsAsJsonLinesWithTheirIds)
     const std::vector<OutboxEvent> expected = m_Outbox->Oldest(3);
     std::string url;
     std::string body;
-    const CollectorPost post = [&](const std::string& i_Url, const std::string& i_Body, const std::atomic<bool>&)
+    const CollectorPost post =
+        [&](const std::string& i_Url, const std::string& i_Body, const std::atomic<bool>&)
     {
         url = i_Url;
         body = i_Body;
         return 200;
     };
-    ASSERT_EQ(RunUploadRound(*m_Outbox, Settings("http://collector/events"), post, m_Stop), eUploadRound::Sent);
+    ASSERT_EQ(RunUploadRound(*m_Outbox, Settings("http://collector/events"), post, m_Stop),
+              eUploadRound::Sent);
     EXPECT_EQ(url, "http://collector/events");
-    EXPECT_EQ(body, fmt::format("{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event0\",\"time\":{},"
-                                "\"params\":{{\"index\":0}}}}\n"
-                                "{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event1\",\"time\":{},"
-                                "\"params\":{{\"index\":1}}}}\n"
-                                "{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event2\",\"time\":{},"
-                                "\"params\":{{\"index\":2}}}}\n",
-                                expected[0].Id, expected[0].TimeMilliseconds, expected[1].Id,
-                                expected[1].TimeMilliseconds, expected[2].Id, expected[2].TimeMilliseconds));
+    EXPECT_EQ(body,
+              fmt::format("{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event0\",\"time\":{},"
+                          "\"params\":{{\"index\":0}}}}\n"
+                          "{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event1\",\"time\":{},"
+                          "\"params\":{{\"index\":1}}}}\n"
+                          "{{\"id\":\"{}\",\"service\":\"GameAnalytics\",\"name\":\"Event2\",\"time\":{},"
+                          "\"params\":{{\"index\":2}}}}\n",
+                          expected[0].Id, expected[0].TimeMilliseconds, expected[1].Id,
+                          expected[1].TimeMilliseconds, expected[2].Id, expected[2].TimeMilliseconds));
     EXPECT_EQ(m_Outbox->Oldest(10)[0].Name, "Event3");
 }
 

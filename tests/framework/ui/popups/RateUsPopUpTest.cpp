@@ -46,7 +46,8 @@ protected:
         UseSettings("LevelComplete");
         AnalyticsManagerBase::GameAnalyticsEventListeners.Add(this, [this](const std::string& i_Name, float)
                                                               { m_Sent.push_back(i_Name); });
-        Application::OpenURLListeners.Add(this, [this](const std::string& i_Url) { m_Opened.push_back(i_Url); });
+        Application::OpenURLListeners.Add(this,
+                                          [this](const std::string& i_Url) { m_Opened.push_back(i_Url); });
         Build();
     }
     ~RateUsPopUpTest() override
@@ -82,13 +83,15 @@ protected:
         Lumo::Engine::RectTransform& holder = Lumo::Engine::CreateUiObject(m_Scene.Scene(), "RateUs");
         holder.GetGameObject().SetActive(false);
         m_Popup = &holder.GetGameObject().AddComponent<RateUsPopUp>();
-        Lumo::Engine::RectTransform& root = Lumo::Engine::CreateUiObject(m_Scene.Scene(), "CanvasRoot", &holder.GetTransform());
+        Lumo::Engine::RectTransform& root =
+            Lumo::Engine::CreateUiObject(m_Scene.Scene(), "CanvasRoot", &holder.GetTransform());
         root.GetGameObject().SetActive(false);
         m_Popup->CanvasRoot = &root.GetGameObject();
         m_Popup->ButtonLater = &MakeButton("Later", root);
         m_Popup->ButtonNo = &MakeButton("No", root);
         m_Popup->ButtonYes = &MakeButton("Yes", root);
-        Lumo::Engine::RectTransform& stars = Lumo::Engine::CreateUiObject(m_Scene.Scene(), "Stars", &root.GetTransform());
+        Lumo::Engine::RectTransform& stars =
+            Lumo::Engine::CreateUiObject(m_Scene.Scene(), "Stars", &root.GetTransform());
         for (int index = 0; index < 5; ++index)
         {
             ExtendedButton& star = MakeButton(fmt::format("Star{}", index), stars);

@@ -32,7 +32,8 @@ protected:
         config.Menus.GDPR.TermsOfServiceURL = "https://example.com/terms";
         config.Menus.GDPR.PrivacyPolicyURL = "https://example.com/privacy";
         config.Menus.GDPR.Text.TitleText = "New terms";
-        Application::OpenURLListeners.Add(this, [this](const std::string& i_Url) { m_Opened.push_back(i_Url); });
+        Application::OpenURLListeners.Add(this,
+                                          [this](const std::string& i_Url) { m_Opened.push_back(i_Url); });
         Build();
     }
     ~Screen_GDPRTest() override { Application::OpenURLListeners.RemoveAll(this); }
@@ -92,7 +93,8 @@ TEST(StorePageTest, AnEmptyGooglePlayIdOpensNothing)
 {
     FrameworkTestScene scene;
     std::vector<std::string> opened;
-    Application::OpenURLListeners.Add(&opened, [&opened](const std::string& i_Url) { opened.push_back(i_Url); });
+    Application::OpenURLListeners.Add(&opened,
+                                      [&opened](const std::string& i_Url) { opened.push_back(i_Url); });
     EXPECT_EQ(Utils::GetUrlStore("", "123"), "");
     Utils::OpenUrlStore("", "123");
     EXPECT_THAT(opened, IsEmpty());
