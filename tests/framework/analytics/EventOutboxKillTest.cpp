@@ -2,6 +2,7 @@
 #include "framework/analytics/CollectorPost.h"
 #include "framework/analytics/EventUploader.h"
 #include "tests/LoopbackHttpServer.h"
+#include "tests/ReportPipe.h"
 #include "tests/TemporaryFolder.h"
 
 #include <array>
@@ -27,45 +28,12 @@ using Lumo::Engine::EventOutbox;
 constexpr int Kills = 200;
 // Each writer's events are numbered from its round times this, so that the event in flight at a kill
 // never shares a number with the next writer's.
-constexpr long RoundStride = 1'000'000;
+constexpr int RoundStride = 1'000'000;
 
-bool WriteAll(int i_File, const void* i_Data, std::size_t i_Size)
+// Writes the whole text; false when the pipe is gone.
+bool WriteText(int i_File, const std::string& i_Text)
 {
-    const char* bytes = static_cast<const char*>(i_Data);
-    while (i_Size > 0)
-    {
-        const ssize_t written = write(i_File, bytes, i_Size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        i_Size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Reads whole numbers from the pipe until it has i_Wanted of them (or, with -1, until it closes);
-// answers the last one, or i_Last when none came.
-long ReadReports(int i_Pipe, int i_Wanted, long i_Last, int& io_Count)
-{
-    std::array<char, sizeof(long)> report{};
-    std::size_t filled = 0;
-    while (i_Wanted < 0 || io_Count < i_Wanted)
-    {
-        const ssize_t got = read(i_Pipe, report.data() + filled, report.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-        if (filled < report.size())
-            continue;
-        std::memcpy(&i_Last, report.data(), sizeof i_Last);
-        ++io_Count;
-        filled = 0;
-    }
-    return i_Last;
+    return write(i_File, i_Text.data(), i_Text.size()) == static_cast<ssize_t>(i_Text.size());
 }
 
 // The collector, in a process of its own so that the test process stays single-threaded while it
@@ -77,7 +45,7 @@ long ReadReports(int i_Pipe, int i_Wanted, long i_Last, int& io_Count)
         Lumo::Testing::LoopbackHttpServer collector;
         collector.Serve("/collect", "ok");
         const std::string url = collector.Url("/collect");
-        if (!WriteAll(i_AddressPipe, url.data(), url.size()))
+        if (!WriteText(i_AddressPipe, url))
             _exit(3);
         close(i_AddressPipe);
         char ignored = 0;
@@ -104,18 +72,18 @@ UploaderSettings SoakSettings(std::string i_Url)
 
 // A writer: logs events numbered from i_First while its uploader sends them, reporting each number
 // once its append has returned. It never returns into the test program.
-[[noreturn]] void RunWriter(const std::filesystem::path& i_File, const std::string& i_Url, long i_First,
+[[noreturn]] void RunWriter(const std::filesystem::path& i_File, const std::string& i_Url, int i_First,
                             int i_ReportPipe)
 {
     try
     {
         const std::unique_ptr<EventOutbox> outbox = EventOutbox::Open(i_File);
         const EventUploader uploader(*outbox, SoakSettings(i_Url), HttpCollectorPost());
-        for (long index = i_First; index < i_First + RoundStride; ++index)
+        for (int index = i_First; index < i_First + RoundStride; ++index)
         {
             if (!outbox->Append("GameAnalytics", "Soak", fmt::format(R"({{"index":{}}})", index)))
                 _exit(4);
-            if (!WriteAll(i_ReportPipe, &index, sizeof index))
+            if (!Lumo::Testing::WriteReport(i_ReportPipe, index))
                 _exit(5);
         }
     }
@@ -127,9 +95,9 @@ UploaderSettings SoakSettings(std::string i_Url)
 }
 
 // "index" -> every id it was received with.
-std::map<long, std::set<std::string>> ReceivedIds(const std::filesystem::path& i_Received)
+std::map<int, std::set<std::string>> ReceivedIds(const std::filesystem::path& i_Received)
 {
-    std::map<long, std::set<std::string>> ids;
+    std::map<int, std::set<std::string>> ids;
     std::ifstream in(i_Received);
     std::string line;
     while (std::getline(in, line))
@@ -137,7 +105,7 @@ std::map<long, std::set<std::string>> ReceivedIds(const std::filesystem::path& i
         const std::size_t idStart = line.find(R"("id":")") + 6;
         const std::size_t idEnd = line.find('"', idStart);
         const std::size_t indexStart = line.find(R"("index":)") + 8;
-        ids[std::stol(line.substr(indexStart))].insert(line.substr(idStart, idEnd - idStart));
+        ids[std::stoi(line.substr(indexStart))].insert(line.substr(idStart, idEnd - idStart));
     }
     return ids;
 }
@@ -169,12 +137,12 @@ TEST(EventOutboxKillTest, KilledWritersLoseNoReturnedEventAndResendOnlyWithTheSa
     close(addressPipe[0]);
     ASSERT_FALSE(url.empty());
 
-    std::vector<long> reported;
+    std::vector<int> reported;
     for (int round = 0; round < Kills; ++round)
     {
         std::array<int, 2> reportPipe{};
         ASSERT_EQ(pipe(reportPipe.data()), 0);
-        const long first = round * RoundStride;
+        const int first = round * RoundStride;
         const pid_t writer = fork();
         ASSERT_NE(writer, -1) << std::strerror(errno);
         if (writer == 0)
@@ -186,14 +154,14 @@ TEST(EventOutboxKillTest, KilledWritersLoseNoReturnedEventAndResendOnlyWithTheSa
         close(reportPipe[1]);
         // Kill at a different moment each round: after 1 to 40 returned appends.
         int reports = 0;
-        long last = ReadReports(reportPipe[0], 1 + (round * 7) % 40, first - 1, reports);
+        int last = Lumo::Testing::ReadReports(reportPipe[0], 1 + (round * 7) % 40, first - 1, reports);
         kill(writer, SIGKILL);
-        last = ReadReports(reportPipe[0], -1, last, reports);
+        last = Lumo::Testing::ReadReports(reportPipe[0], -1, last, reports);
         close(reportPipe[0]);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended with " << status;
-        for (long index = first; index <= last; ++index)
+        for (int index = first; index <= last; ++index)
             reported.push_back(index);
     }
 
@@ -211,9 +179,9 @@ TEST(EventOutboxKillTest, KilledWritersLoseNoReturnedEventAndResendOnlyWithTheSa
     ASSERT_EQ(waitpid(collector, &collectorStatus, 0), collector);
     ASSERT_TRUE(WIFEXITED(collectorStatus) && WEXITSTATUS(collectorStatus) == 0);
 
-    const std::map<long, std::set<std::string>> ids = ReceivedIds(received);
-    std::vector<long> lost;
-    for (const long index : reported)
+    const std::map<int, std::set<std::string>> ids = ReceivedIds(received);
+    std::vector<int> lost;
+    for (const int index : reported)
         if (!ids.contains(index))
             lost.push_back(index);
     EXPECT_TRUE(lost.empty()) << lost.size() << " returned events never reached the collector, the first "
