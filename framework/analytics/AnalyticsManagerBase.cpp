@@ -193,7 +193,9 @@ void AnalyticsManagerBase::openOutbox()
     settings.CollectorUrl = !s_CollectorUrlOverride.empty() ? s_CollectorUrlOverride
                             : Settings() != nullptr         ? Settings()->Analytics.CollectorUrl
                                                             : std::string();
-    m_Uploader = std::make_unique<EventUploader>(*m_Outbox, std::move(settings), HttpCollectorPost());
+    // Without a collector the uploader only bounds and checkpoints the outbox: no HTTP client.
+    CollectorPost post = settings.CollectorUrl.empty() ? CollectorPost() : HttpCollectorPost();
+    m_Uploader = std::make_unique<EventUploader>(*m_Outbox, std::move(settings), std::move(post));
 }
 
 void AnalyticsManagerBase::OnDestroy()
