@@ -84,9 +84,22 @@ EventUploader::~EventUploader()
 
 bool EventUploader::pause(std::chrono::milliseconds i_Pause)
 {
+    const auto deadline = std::chrono::steady_clock::now() + i_Pause;
     std::unique_lock lock(m_Mutex);
-    m_Wake.wait_for(lock, i_Pause, [this] { return m_Stop.load() || m_CheckpointWanted.load(); });
-    return !m_Stop;
+    while (!m_Stop)
+    {
+        // A quiet moment is served at once, and the pause (a back-off too) goes on after it.
+        if (m_CheckpointWanted.exchange(false))
+        {
+            lock.unlock();
+            m_Outbox.Checkpoint();
+            lock.lock();
+            continue;
+        }
+        if (!m_Wake.wait_until(lock, deadline, [this] { return m_Stop.load() || m_CheckpointWanted.load(); }))
+            return true;
+    }
+    return false;
 }
 
 void EventUploader::QuietMoment()

@@ -76,7 +76,7 @@ public:
 
 private:
     void run();
-    // Waits the pause, or until the uploader stops or a checkpoint is wanted; false when it stops.
+    // Waits the pause (checkpointing at a quiet moment meanwhile); false when the uploader stops.
     bool pause(std::chrono::milliseconds i_Pause);
 
     Lumo::Engine::EventOutbox& m_Outbox;

@@ -176,5 +176,19 @@ TEST_F(EventUploaderTest, AHangingCollectorHoldsUpNeitherAppendsNorTheEnd)
     EXPECT_EQ(m_Outbox->Count(), 5) << "nothing unacknowledged may leave the outbox";
 }
 
+TEST_F(EventUploaderTest, AQuietMomentCopiesTheLogIntoTheFile)
+{
+    const std::filesystem::path file = m_Folder / EventOutbox::FileName;
+    UploaderSettings settings = Settings("");
+    settings.Interval = std::chrono::hours(1);
+    EventUploader uploader(*m_Outbox, settings, {});
+    AppendEvents(200);
+    const std::uintmax_t before = std::filesystem::file_size(file);
+    EXPECT_EQ(std::filesystem::file_size(file), before) << "appends go to the log only";
+    uploader.QuietMoment();
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::file_size(file) > before; }));
+    EXPECT_EQ(m_Outbox->Count(), 200);
+}
+
 } // namespace
 } // namespace OrvaneSDKSlim::Tests
