@@ -33,6 +33,7 @@ ExitCode RunPrefsCommand(Arguments i_Arguments);
 ExitCode RunValidateCommand(Arguments i_Arguments);
 ExitCode RunToolCommand(Arguments i_Arguments);
 ExitCode RunBenchCommand(Arguments i_Arguments);
+ExitCode RunEventsCommand(Arguments i_Arguments);
 
 extern const std::string_view PlayUsage;
 extern const std::string_view ShotUsage;
@@ -41,5 +42,6 @@ extern const std::string_view PrefsUsage;
 extern const std::string_view ValidateUsage;
 extern const std::string_view ToolUsage;
 extern const std::string_view BenchUsage;
+extern const std::string_view EventsUsage;
 
 } // namespace Lumo::App

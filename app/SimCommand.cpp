@@ -6,6 +6,7 @@
 #include "app/sim/SimRun.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/PcmLevels.h"
+#include "framework/analytics/AnalyticsManagerBase.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -19,10 +20,11 @@ namespace Lumo::App
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
-    "                [--dummy-ads] [--remote-config URL|FILE] [--audio-file FILE] [--assets DIR]\n"
+    "                [--dummy-ads] [--remote-config URL|FILE] [--analytics-url URL] [--audio-file FILE]\n"
+    "                [--assets DIR]\n"
     "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
     "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
-    "                [--remote-config URL|FILE] [--audio-file FILE] [--assets DIR]\n\n"
+    "                [--remote-config URL|FILE] [--analytics-url URL] [--audio-file FILE] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -58,6 +60,8 @@ const std::string_view SimUsage =
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
     "                    removed afterwards, so a run never touches the player's save)\n"
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
+    "  --analytics-url URL  send the analytics outbox to this collector (http or https) instead of\n"
+    "                    the settings' one\n"
     "  --remote-config URL|FILE\n"
     "                    fetch the remote configuration (a JSON object of key -> value) from the\n"
     "                    address or the file at the start; --trace shows the update\n"
@@ -105,6 +109,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
     if (const std::string* const problem = std::get_if<std::string>(&parsed))
         return BadCommandLine("sim", *problem);
     const Sim::SimOptions& options = std::get<Sim::SimOptions>(parsed);
+    OrvaneSDKSlim::AnalyticsManagerBase::SetCollectorUrlOverride(options.AnalyticsUrl);
 
     // Every line goes out as it happens, so a reader of a pipe sees each one when it is written.
     Sim::SimTracer::Sink trace;

@@ -24,6 +24,8 @@ const std::array s_Commands = {
     Command{"tool", "run a design-time builder over template files (bridge)", ToolUsage, RunToolCommand},
     Command{"bench", "measure a level's frame cost by phase, peak memory and rebuild cost", BenchUsage,
             RunBenchCommand},
+    Command{"events", "list the analytics events waiting in a data folder's outbox", EventsUsage,
+            RunEventsCommand},
 };
 
 const Command* FindCommand(std::string_view i_Name)

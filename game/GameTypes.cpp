@@ -8,6 +8,7 @@
 #include "framework/ui/buttons/ButtonTypes.h"
 #include "framework/ui/collectables/CollectableTypes.h"
 #include "framework/ui/menus/MenuTypes.h"
+#include "framework/ui/popups/PopupTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/characters/GameCharacterTypes.h"
 #include "game/data/GameDataTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes()
     OrvaneSDKSlim::RegisterFrameworkButtonTypes();
     OrvaneSDKSlim::RegisterFrameworkMenuTypes();
     OrvaneSDKSlim::RegisterFrameworkCollectableTypes();
+    OrvaneSDKSlim::RegisterFrameworkPopupTypes();
     Data::RegisterGameDataTypes();
     Characters::RegisterGameCharacterTypes();
     Objects::RegisterGameObjectTypes();

@@ -1,5 +1,7 @@
 #include "app/harness/SimTrace.h"
 
+#include "framework/analytics/kv.h"
+
 #include <cmath>
 #include <fmt/format.h>
 #include <type_traits>
@@ -226,35 +228,7 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
 
 std::string JsonString(const std::string_view i_Text)
 {
-    std::string quoted = "\"";
-    for (const char c : i_Text)
-    {
-        switch (c)
-        {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            else
-                quoted += c;
-        }
-    }
-    quoted += '"';
-    return quoted;
+    return OrvaneSDKSlim::JsonQuoted(i_Text);
 }
 
 } // namespace Lumo::App::Sim

@@ -1,10 +1,10 @@
 #include "app/harness/SimTracer.h"
 
+#include "app/harness/AnalyticsTracer.h"
 #include "app/harness/RemoteConfigTracer.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/analytics/AnalyticsManagerBase.h"
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/Prefs.h"
 #include "framework/ui/buttons/ExtendedButton.h"
@@ -134,9 +134,7 @@ void SimTracer::subscribeEvents()
     traceEvent(GameManager::PreLevelCompletedListeners, "PreLevelCompletedListeners");
     traceEvent(GameManager::PreLevelFailedNoContinueListeners, "PreLevelFailedNoContinueListeners");
     traceEvent(LevelSpawner::InitCompletedListeners, "InitCompletedListeners");
-    OrvaneSDKSlim::AnalyticsManagerBase::GameAnalyticsEventListeners.Add(
-        this, [this](const std::string& i_Name, float)
-        { Emit(SimTraceLine::Event("GameAnalyticsEvent", i_Name)); });
+    TraceAnalyticsEvents(*this);
 }
 
 void SimTracer::subscribeStates()
@@ -351,7 +349,7 @@ void SimTracer::unsubscribe()
           &GameManagerBase::OnGameUnPause, &GameManager::PreLevelCompletedListeners,
           &GameManager::PreLevelFailedNoContinueListeners, &LevelSpawner::InitCompletedListeners})
         event->RemoveAll(this);
-    OrvaneSDKSlim::AnalyticsManagerBase::GameAnalyticsEventListeners.RemoveAll(this);
+    TraceAnalyticsEnd(*this);
     GameManagerBase::GameStateChangedListeners.RemoveAll(this);
     GameManager::ExtraGameStateChangedListeners.RemoveAll(this);
     CharacterBase::DieListeners.RemoveAll(this);

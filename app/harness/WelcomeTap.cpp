@@ -9,6 +9,7 @@
 #include "framework/core/GameState.h"
 #include "framework/ui/buttons/ExtendedButton.h"
 #include "framework/ui/menus/MenuManagerBase.h"
+#include "framework/ui/popups/RateUsPopUp.h"
 #include "game/data/LevelData.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/screens/Screen_Welcome.h"
@@ -48,6 +49,18 @@ const Engine::RectTransform* tappable(const Game::UI::Screen_Welcome& i_Welcome)
         return nullptr;
     return button->GetComponent<Engine::RectTransform>();
 }
+
+// The Later button of a rate-us popup that covers the screen, once it is set up.
+const Engine::RectTransform* rateUsLater()
+{
+    const OrvaneSDKSlim::RateUsPopUp* const popup = OrvaneSDKSlim::RateUsPopUp::Current();
+    if (popup == nullptr || !popup->IsShown())
+        return nullptr;
+    const OrvaneSDKSlim::ExtendedButton* const later = popup->ButtonLater.Get();
+    if (later == nullptr || !later->GetGameObject().ActiveInHierarchy() || !later->IsInteractable())
+        return nullptr;
+    return later->GetComponent<Engine::RectTransform>();
+}
 } // namespace
 
 bool StartLevelByWelcomeTap(SimSession& io_Session, std::string& o_Problem)
@@ -78,6 +91,8 @@ bool StartLevelByWelcomeTap(SimSession& io_Session, AdWatcher& io_Ads, std::stri
             ++adFramesWatched;
             --frame;
         }
+        else if (const Engine::RectTransform* const later = rateUsLater())
+            TapMiddleOf(*later, io_Session.Canvases());
         else if (const Engine::RectTransform* const button = tappable(*held.Get()))
             TapMiddleOf(*button, io_Session.Canvases());
         if (!io_Session.RunFrame(o_Problem))

@@ -4,7 +4,8 @@
 // through the screens, and a welcome screen that cannot start the level fails their run instead of
 // being stepped around. Called once the level is built and the game waits to be started. An ad on
 // the screen (an interstitial at the level load) is watched and closed first, as a player does; the
-// time it takes does not count against the welcome screen.
+// time it takes does not count against the welcome screen. A rate-us popup over the screen is
+// answered "Later", as a player would.
 
 #include <string>
 

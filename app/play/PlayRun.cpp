@@ -3,6 +3,7 @@
 #include "app/harness/SimSession.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/UserDataFolder.h"
 #include "engine/platform/desktop/ControllerRumble.h"
 #include "engine/platform/desktop/DesktopLoop.h"
@@ -11,6 +12,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Application.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/ui/screens/PausePanel.h"
@@ -116,10 +118,17 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     // The pause panel's quit closes the window as closing it does.
     bool quitAsked = false;
     Game::UI::PausePanel::QuitListeners.Add(session.get(), [&quitAsked] { quitAsked = true; });
+    // Addresses the game opens (its store page, the terms and privacy pages) go to the desktop's opener.
+    OrvaneSDKSlim::Application::OpenURLListeners.Add(session.get(), [](const std::string& i_Url)
+                                                     { Engine::OpenUrl(i_Url); });
     struct QuitUnsubscriber
     {
         const SimSession* Session;
-        ~QuitUnsubscriber() { Game::UI::PausePanel::QuitListeners.RemoveAll(Session); }
+        ~QuitUnsubscriber()
+        {
+            Game::UI::PausePanel::QuitListeners.RemoveAll(Session);
+            OrvaneSDKSlim::Application::OpenURLListeners.RemoveAll(Session);
+        }
     } const quitUnsubscriber{session.get()};
 
     // A paused game is silent, and may never come back (the player kills it from the task bar):
@@ -128,6 +137,9 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
                                [&session](const bool i_Paused)
                                {
                                    Engine::AudioDevice::Pause(i_Paused);
+                                   if (OrvaneSDKSlim::AnalyticsManager* const analytics =
+                                           OrvaneSDKSlim::AnalyticsManager::Instance())
+                                       analytics->OnApplicationPause(i_Paused);
                                    if (i_Paused)
                                        session->Prefs().Checkpoint();
                                });

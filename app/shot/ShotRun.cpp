@@ -12,6 +12,7 @@
 #include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/core/StorageKeys.h"
 #include "framework/ui/menus/MenuManagerBase.h"
+#include "framework/ui/popups/RateUsPopUp.h"
 
 #include <fmt/format.h>
 
@@ -32,10 +33,24 @@ constexpr std::string_view k_WelcomeScreen = "Screen_Welcome";
 constexpr int k_FramesAfterOpening = 30;
 
 constexpr std::string_view k_InterstitialCountdown = "AdsInterstitialPreview";
+// The rate-us popup is no menu screen: it shows itself when asked on a listed level.
+constexpr std::string_view k_RateUsPopup = "RateUsPopUp";
+
+std::optional<std::string> AskRateUs()
+{
+    OrvaneSDKSlim::RateUsPopUp* const popup = OrvaneSDKSlim::RateUsPopUp::Current();
+    const std::vector<std::int32_t> levels =
+        popup != nullptr ? popup->RateUsLevels() : std::vector<std::int32_t>{};
+    if (levels.empty() || !popup->TryShowRateUsOnSpecificLevel(levels.front(), popup->RateUsPopupMode()))
+        return "the rate-us popup does not show (no popup in the scene, no listed level, or switched off)";
+    return std::nullopt;
+}
 
 // Opens the named screen unless it is open already; the problem when no screen has that name.
 std::optional<std::string> OpenScreen(const Engine::Scene& i_Scene, const std::string& i_Name)
 {
+    if (i_Name == k_RateUsPopup)
+        return AskRateUs();
     if (i_Name == k_InterstitialCountdown)
     {
         auto* const countdown = i_Scene.FindObjectOfType<OrvaneSDKSlim::AdsInterstitialPreview>(true);

@@ -120,6 +120,12 @@ const OptionTable<SimOptions>& Options()
                 {"--levels", ParseLevels},
                 {"--data-dir", PathInto(&SimOptions::DataFolder)},
                 {"--audio-file", PathInto(&SimOptions::AudioFile)},
+                {"--analytics-url",
+                 [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
+                 {
+                     io_Options.AnalyticsUrl = std::string(i_Value);
+                     return std::nullopt;
+                 }},
                 {"--remote-config", [](const std::string_view i_Value, SimOptions& io_Options)
                  { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
                 {"--assets",

@@ -55,6 +55,8 @@ struct SimOptions
     bool WatchAds = false;
     // Mix the sound into this file through SDL's disk driver, the frames paced in real time.
     std::optional<std::filesystem::path> AudioFile;
+    // The analytics collector for this run (empty: the settings' one).
+    std::string AnalyticsUrl;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

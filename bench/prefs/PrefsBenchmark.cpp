@@ -3,47 +3,20 @@
 // checkpoint at a quiet moment. A frame cares about the worst case, so every call is timed on its
 // own and the median, 99th and 99.9th percentiles and the maximum are reported as counters (µs).
 
+#include "bench/support/LatencySamples.h"
 #include "engine/prefs/PreferencesStore.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fmt/format.h>
-#include <stdexcept>
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace Lumo::Engine::Bench
 {
 namespace
 {
-// The store's file lives in a fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumo-prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("Cannot create a temporary folder from " + pattern + ".");
-        m_Path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_Path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+using Lumo::Bench::Samples;
 
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
+using Lumo::Bench::TempFolder;
 
 // A store of the size the game keeps: a few dozen keys of each type.
 PreferencesStore OpenFilledStore(const TempFolder& i_Folder)
@@ -59,49 +32,13 @@ PreferencesStore OpenFilledStore(const TempFolder& i_Folder)
     return store;
 }
 
-class Samples
-{
-public:
-    explicit Samples(std::size_t i_Count) { m_Seconds.reserve(i_Count); }
-
-    template <typename Call> void Time(benchmark::State& io_State, Call&& i_Call)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        i_Call();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        m_Seconds.push_back(elapsed.count());
-        io_State.SetIterationTime(elapsed.count());
-    }
-
-    void Report(benchmark::State& io_State)
-    {
-        if (m_Seconds.empty())
-            return;
-        std::sort(m_Seconds.begin(), m_Seconds.end());
-        const auto at = [this](double i_Fraction)
-        {
-            const auto index = static_cast<std::size_t>(i_Fraction * static_cast<double>(m_Seconds.size()));
-            return m_Seconds[std::min(index, m_Seconds.size() - 1)] * 1e6;
-        };
-        io_State.counters["p50_us"] = at(0.5);
-        io_State.counters["p99_us"] = at(0.99);
-        io_State.counters["p99.9_us"] = at(0.999);
-        io_State.counters["max_us"] = m_Seconds.back() * 1e6;
-        io_State.counters["over_1ms"] =
-            static_cast<double>(m_Seconds.end() - std::upper_bound(m_Seconds.begin(), m_Seconds.end(), 1e-3));
-    }
-
-private:
-    std::vector<double> m_Seconds;
-};
-
 constexpr int LongRun = 100000;
 
 // A changing value each time (the store skips a set that changes nothing), as coins do. The
 // argument is the log's bound in KiB: the default, and a larger one for comparison.
 void SetInt(benchmark::State& io_State)
 {
-    const TempFolder folder;
+    const TempFolder folder("lumo-prefs-bench");
     OpenFilledStore(folder);
     PreferencesStore store = PreferencesStore::Open(folder.Path() / PreferencesStore::FileName,
                                                     static_cast<std::uint64_t>(io_State.range(0)) * 1024u);
@@ -120,7 +57,7 @@ BENCHMARK(SetInt)
 
 void GetInt(benchmark::State& io_State)
 {
-    const TempFolder folder;
+    const TempFolder folder("lumo-prefs-bench");
     PreferencesStore store = OpenFilledStore(folder);
     store.SetInt("CoinCount", 120);
     Samples samples(LongRun);
@@ -136,7 +73,7 @@ BENCHMARK(GetInt)->Iterations(LongRun)->UseManualTime()->Unit(benchmark::kMicros
 void CheckpointAfterSets(benchmark::State& io_State)
 {
     const auto setsPerLevel = static_cast<int>(io_State.range(0));
-    const TempFolder folder;
+    const TempFolder folder("lumo-prefs-bench");
     PreferencesStore store = OpenFilledStore(folder);
     Samples samples(static_cast<std::size_t>(io_State.max_iterations));
     std::int32_t coins = 0;

@@ -9,6 +9,7 @@
 #include "framework/ads/MainThreadDispatcher.h"
 #include "framework/ads/mediation/IMediationNetwork.h"
 #include "framework/ads/mediation/MAXMediation.h"
+#include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameConfigBase.h"
 #include "framework/core/StorageManager.h"
@@ -60,6 +61,9 @@ void AdsManagerBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
 
 const FirebaseRemoteConfigBase& AdsManagerBase::RemoteConfig() const
 {
+    // Asking never creates the remote settings manager; without one the values read the same store.
+    if (!RemoteSettingsManager::IsInstanceNull())
+        return RemoteSettingsManager::Instance()->FirebaseRemoteConfig;
     return m_RemoteConfig;
 }
 
@@ -77,6 +81,7 @@ void AdsManagerBase::OnAwakeEvent()
         MediationNetwork = GetComponentInChildren<MAXMediation>(true);
     if (GetComponent<MainThreadDispatcher>() == nullptr)
         GetGameObject().AddComponent<MainThreadDispatcher>();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     setCoolDownCounter(RemoteConfig().InterstitialCoolDown.Value());
     subscribeGlobalListeners();
     m_RemoteConfigTimeout = StartRoutine(remoteConfigTimeout());
@@ -85,6 +90,7 @@ void AdsManagerBase::OnAwakeEvent()
 void AdsManagerBase::OnDestroy()
 {
     Singleton::OnDestroy();
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.RemoveAll(this);
     BannerEventsGlobal().ShownEvent.RemoveAll(this);
     BannerEventsGlobal().HiddenEvent.RemoveAll(this);
     InterstitialEventsGlobal().ShownEvent.RemoveAll(this);

@@ -56,7 +56,8 @@ public:
     int ExecutionOrder() const override;
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 
-    // The remote values the ads read (switches, pacing numbers, cool-downs).
+    // The remote values the ads read (switches, pacing numbers, cool-downs): the remote settings
+    // manager's, or (in scenes without one) the same values over the same store.
     const FirebaseRemoteConfigBase& RemoteConfig() const;
 
     bool IsAdsMediationRemotelyEnabled() const;

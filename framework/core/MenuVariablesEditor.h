@@ -6,6 +6,7 @@
 #include "engine/assets/EaseNames.h"
 #include "engine/assets/Reflector.h"
 #include "engine/tween/Ease.h"
+#include "framework/core/GDPRData.h"
 #include "framework/ui/buttons/ButtonEnums.h"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ struct MenuVariablesEditor
     // Curve of a scale-in-out press going in, and coming back out on release.
     Lumo::Engine::Ease ExtendedButtonPunchScaleEaseIn = Lumo::Engine::Ease::OutBack;
     Lumo::Engine::Ease ExtendedButtonPunchScaleEaseOut = Lumo::Engine::Ease::OutCubic;
+    // The consent screen.
+    GDPRData GDPR;
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector)
     {
@@ -49,6 +52,7 @@ struct MenuVariablesEditor
         io_Reflector.Field("ExtendedButtonPunchScaleElasticity", ExtendedButtonPunchScaleElasticity);
         io_Reflector.Field("ExtendedButtonPunchScaleEaseIn", ExtendedButtonPunchScaleEaseIn);
         io_Reflector.Field("ExtendedButtonPunchScaleEaseOut", ExtendedButtonPunchScaleEaseOut);
+        io_Reflector.Field("GDPR", GDPR);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/ReportPipe.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/engine/prefs/LogCapture.h"
 
@@ -17,6 +18,7 @@
 namespace Lumo::Engine::Tests
 {
 
+using ::Lumo::Testing::ReadReports;
 using ::Lumo::Testing::TemporaryFolder;
 namespace
 {
@@ -41,7 +43,7 @@ std::string KeyFor(int i_Index)
         {
             if (!store.SetInt(KeyFor(index), index) || !store.SetInt("Last", index))
                 _exit(3);
-            if (write(i_ReportPipe, &index, sizeof index) != sizeof index)
+            if (!Lumo::Testing::WriteReport(i_ReportPipe, index))
                 _exit(4);
         }
     }
@@ -50,29 +52,6 @@ std::string KeyFor(int i_Index)
         _exit(5);
     }
     _exit(0);
-}
-
-// Reads whole reports from the pipe until it has i_Wanted of them (or, with -1, until the pipe
-// closes); answers the last one seen, or i_Last when none came.
-int ReadReports(int i_ReportPipe, int i_Wanted, int i_Last, int& io_Count)
-{
-    std::array<char, sizeof(int)> report{};
-    std::size_t filled = 0;
-    while (i_Wanted < 0 || io_Count < i_Wanted)
-    {
-        const ssize_t got = read(i_ReportPipe, report.data() + filled, report.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-        if (filled < report.size())
-            continue;
-        std::memcpy(&i_Last, report.data(), sizeof i_Last);
-        ++io_Count;
-        filled = 0;
-    }
-    return i_Last;
 }
 
 TEST(PreferencesStoreDurabilityTest, EverySetReportedDoneSurvivesSigkill)
