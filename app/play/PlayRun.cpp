@@ -10,6 +10,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/core/Application.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/ui/screens/PausePanel.h"
@@ -125,6 +126,9 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
                                [&session](const bool i_Paused)
                                {
                                    Engine::AudioDevice::Pause(i_Paused);
+                                   if (OrvaneSDKSlim::AdsManager* const ads =
+                                           OrvaneSDKSlim::AdsManager::Instance())
+                                       ads->OnApplicationPause(i_Paused);
                                    if (i_Paused)
                                        session->Prefs().Checkpoint();
                                });
