@@ -189,6 +189,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.Seed = i_Options.Seed;
     setup.DummyAds = i_Options.DummyAds;
     setup.AdNetwork = i_Options.AdNetwork;
+    setup.RemoteConfig = i_Options.RemoteConfig;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
     if (i_Options.Script)
