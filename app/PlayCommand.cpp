@@ -13,7 +13,8 @@ namespace Lumo::App
 
 const std::string_view PlayUsage =
     "Usage: lumo play [--level N] [--size WxH] [--seed S] [--data-dir DIR] [--dummy-ads] [--assets DIR]\n"
-    "                 [--remote-config URL|FILE] [--verbose]\n\n"
+    "                 [--remote-config URL|FILE] [--ad-latency S] [--ad-no-fill R] [--ad-error R]\n"
+    "                 [--ad-seed N] [--verbose]\n\n"
     "Opens a window and plays the game (scenes/main.json) with real frame times. The mouse is the\n"
     "finger; losing focus or minimising pauses the game. Close the window to quit.\n\n"
     "  --level N       start at level N instead of the highest level reached\n"
@@ -26,6 +27,10 @@ const std::string_view PlayUsage =
     "  --remote-config URL|FILE\n"
     "                  fetch the remote configuration (a JSON object of key -> value) from the\n"
     "                  address or the file at the start\n"
+    "  --ad-latency S  the local ad network answers a load after S seconds (0 to 60)\n"
+    "  --ad-no-fill R  share R of the loads find no ad (0 to 1)\n"
+    "  --ad-error R    share R of the loads fail with the configured error code (0 to 1)\n"
+    "  --ad-seed N     seed of the network's fill and error draws\n"
     "  --assets DIR    the game's assets (default: the folder 'assets' in the current folder)\n"
     "  --verbose       report how long each start-up step took, up to the first frame on screen\n\n"
     "Exits with 0 when the window is closed, 1 when the game cannot start, 2 for a bad command line\n"

@@ -12,6 +12,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/Application.h"
 #include "game/managers/LevelSpawner.h"
@@ -140,6 +141,9 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
                                    if (OrvaneSDKSlim::AnalyticsManager* const analytics =
                                            OrvaneSDKSlim::AnalyticsManager::Instance())
                                        analytics->OnApplicationPause(i_Paused);
+                                   if (OrvaneSDKSlim::AdsManager* const ads =
+                                           OrvaneSDKSlim::AdsManager::Instance())
+                                       ads->OnApplicationPause(i_Paused);
                                    if (i_Paused)
                                        session->Prefs().Checkpoint();
                                });

@@ -1,6 +1,7 @@
 #include "app/shot/ShotOptions.h"
 
 #include "app/cli/CommandLine.h"
+#include "app/cli/RemoteConfigOption.h"
 #include "app/harness/SimBot.h"
 
 #include <cmath>
@@ -55,6 +56,8 @@ const OptionTable<ShotOptions>& Options()
                  io_Options.Screen = std::string(i_Value);
                  return std::nullopt;
              }},
+            {"--remote-config", [](const Value i_Value, ShotOptions& io_Options)
+             { return ParseRemoteConfigValue(i_Value, io_Options.RemoteConfig); }},
             {"--launch", [](const Value i_Value, ShotOptions& io_Options)
              { return ParseWholeNumber<std::int32_t>("--launch", i_Value, 1, 1000000, io_Options.Launch); }},
             {"--size", [](const Value i_Value, ShotOptions& io_Options)

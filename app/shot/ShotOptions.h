@@ -32,6 +32,8 @@ struct ShotOptions
     std::string Bot; // plays on the way when set
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // The remote configuration document the run fetches at its start (an address or a file).
+    std::string RemoteConfig;
     // A menu screen to picture, by its registered class name: the welcome screen keeps the level
     // waiting; any other screen is opened over the running level at the moment.
     std::string Screen;

@@ -9,6 +9,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "framework/ads/AdsManager.h"
 #include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/core/StorageKeys.h"
 #include "framework/ui/menus/MenuManagerBase.h"
@@ -46,11 +47,39 @@ std::optional<std::string> AskRateUs()
     return std::nullopt;
 }
 
+// Ads of the local ad network, requested through the ads facade as the game requests them.
+constexpr std::string_view k_RewardedVideo = "RewardedVideo";
+constexpr std::string_view k_Interstitial = "Interstitial";
+// Frames between requesting an ad and drawing it: the interstitial's countdown has ended.
+constexpr int k_FramesAfterAdRequest = 150;
+
+std::optional<std::string> RequestAd(const std::string& i_Name)
+{
+    OrvaneSDKSlim::AdsManager* const ads = OrvaneSDKSlim::AdsManager::Instance();
+    if (ads == nullptr)
+        return std::string("the scene has no ads manager");
+    if (i_Name == k_RewardedVideo)
+    {
+        const OrvaneSDKSlim::eRewardVideoCallResult result = ads->ShowRewardVideo({}, {}, "RV_Revive");
+        if (result != OrvaneSDKSlim::eRewardVideoCallResult::Success)
+            return fmt::format("the rewarded video was refused ({}); picture it later with --at",
+                               static_cast<int>(result));
+        return std::nullopt;
+    }
+    if (!ads->IsInterstitialLoaded())
+        return std::string("no interstitial is loaded; enable them remotely (--remote-config) and picture "
+                           "later with --at");
+    ads->ShowInterstitial({}, "None", {}, {}, {});
+    return std::nullopt;
+}
+
 // Opens the named screen unless it is open already; the problem when no screen has that name.
 std::optional<std::string> OpenScreen(const Engine::Scene& i_Scene, const std::string& i_Name)
 {
     if (i_Name == k_RateUsPopup)
         return AskRateUs();
+    if (i_Name == k_RewardedVideo || i_Name == k_Interstitial)
+        return RequestAd(i_Name);
     if (i_Name == k_InterstitialCountdown)
     {
         auto* const countdown = i_Scene.FindObjectOfType<OrvaneSDKSlim::AdsInterstitialPreview>(true);
@@ -81,6 +110,7 @@ ShotResult RunShot(const ShotOptions& i_Options)
     setup.LevelFile = i_Options.LevelFile;
     setup.FrameTime = i_Options.FrameTime;
     setup.DummyAds = i_Options.DummyAds;
+    setup.RemoteConfig = i_Options.RemoteConfig;
     std::string problem;
     if (i_Options.Script)
     {
@@ -125,7 +155,8 @@ ShotResult RunShot(const ShotOptions& i_Options)
     {
         if (std::optional<std::string> missing = OpenScreen(session->GetScene(), i_Options.Screen))
             return Failure(std::move(*missing));
-        for (int frame = 0; frame < k_FramesAfterOpening; ++frame)
+        const bool ad = i_Options.Screen == k_RewardedVideo || i_Options.Screen == k_Interstitial;
+        for (int frame = 0; frame < (ad ? k_FramesAfterAdRequest : k_FramesAfterOpening); ++frame)
             if (!session->RunFrame(problem))
                 return Failure(std::move(problem));
     }

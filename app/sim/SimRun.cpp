@@ -200,6 +200,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.DummyAds = i_Options.DummyAds;
     setup.RemoteConfig = i_Options.RemoteConfig;
     setup.AdNetwork = i_Options.AdNetwork;
+    setup.RemoteConfig = i_Options.RemoteConfig;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
     setup.AudioFile = i_Options.AudioFile;

@@ -9,6 +9,7 @@
 #include "framework/ads/MainThreadDispatcher.h"
 #include "framework/ads/mediation/IMediationNetwork.h"
 #include "framework/ads/mediation/MAXMediation.h"
+#include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
 #include "framework/core/GameConfigBase.h"
@@ -56,6 +57,8 @@ void AdsManagerBase::Reflect(Lumo::Engine::Reflector& io_Reflector)
     io_Reflector.Field("ShowDummyBgPanel", ShowDummyBgPanel);
     io_Reflector.Field("BannerDelayStart", BannerDelayStart);
     io_Reflector.Field("RemoteConfigTimeoutSeconds", RemoteConfigTimeoutSeconds);
+    io_Reflector.Field("ShowInterstitialPreview", ShowInterstitialPreview);
+    io_Reflector.Field("AdsInterstitialPreview", AdsInterstitialPreview);
     io_Reflector.Field("IMediationNetwork", MediationNetwork);
 }
 
@@ -81,7 +84,8 @@ void AdsManagerBase::OnAwakeEvent()
         MediationNetwork = GetComponentInChildren<MAXMediation>(true);
     if (GetComponent<MainThreadDispatcher>() == nullptr)
         GetGameObject().AddComponent<MainThreadDispatcher>();
-    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
+    RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(this,
+                                                            &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     setCoolDownCounter(RemoteConfig().InterstitialCoolDown.Value());
     subscribeGlobalListeners();
     m_RemoteConfigTimeout = StartRoutine(remoteConfigTimeout());
@@ -302,8 +306,30 @@ void AdsManagerBase::ShowInterstitial(InterstitialShown i_OnShown, std::string_v
         LoadInterstitial();
         return;
     }
+    if (::OrvaneSDKSlim::AdsInterstitialPreview* const preview = interstitialPreview();
+        ShowInterstitialPreview && preview != nullptr)
+    {
+        AdsActivityLog::Report("request", "interstitial after the countdown");
+        const Lumo::Engine::Ref<AdsManagerBase> self(this);
+        preview->Show(
+            [self]
+            {
+                AdsManagerBase* const ads = self.Get();
+                if (IMediationNetwork* const adapter = ads != nullptr ? ads->Mediation() : nullptr)
+                    adapter->ShowInterstitial(ads->m_InterstitialEventsDummy, false);
+            },
+            {});
+        return;
+    }
     AdsActivityLog::Report("request", "interstitial");
     mediation->ShowInterstitial(m_InterstitialEventsDummy, false);
+}
+
+::OrvaneSDKSlim::AdsInterstitialPreview* AdsManagerBase::interstitialPreview()
+{
+    if (AdsInterstitialPreview.IsNull())
+        AdsInterstitialPreview = GetScene().FindObjectOfType<::OrvaneSDKSlim::AdsInterstitialPreview>(true);
+    return AdsInterstitialPreview.Get();
 }
 
 void AdsManagerBase::LoadInterstitial()

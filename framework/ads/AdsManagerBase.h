@@ -33,6 +33,7 @@ class Reflector;
 namespace OrvaneSDKSlim
 {
 
+class AdsInterstitialPreview;
 class AdsManager;
 class IMediationNetwork;
 
@@ -147,6 +148,10 @@ public:
     float BannerDelayStart = 1.0f;
     // Seconds to wait for the remote configuration before starting the mediation anyway.
     std::int32_t RemoteConfigTimeoutSeconds = 0;
+    // Count down on the preview panel before an interstitial.
+    bool ShowInterstitialPreview = true;
+    // The countdown panel; the scene's own when not assigned.
+    Lumo::Engine::Ref<::OrvaneSDKSlim::AdsInterstitialPreview> AdsInterstitialPreview;
     // The adapter in use; the first MAXMediation below the manager when not assigned.
     Lumo::Engine::Ref<Lumo::Engine::Component> MediationNetwork;
     // The mediation reported itself initialised.
@@ -174,6 +179,7 @@ private:
     void finishStandInRewardVideo();
     void setCoolDownCounter(std::int32_t i_Seconds);
     bool mayShowInterstitialOrBanner(bool i_TypeEnabled) const;
+    ::OrvaneSDKSlim::AdsInterstitialPreview* interstitialPreview();
 
     FirebaseRemoteConfig m_RemoteConfig;
     std::shared_ptr<BannerEvents> m_BannerEventsDummy = std::make_shared<BannerEvents>();

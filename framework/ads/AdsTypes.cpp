@@ -3,7 +3,9 @@
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ConfigAsset.h"
+#include "engine/ui/OperationRegistry.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/ads/AdsDebugButtons.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/MainThreadDispatcher.h"
 #include "framework/ads/local/LocalAdNetwork.h"
@@ -36,6 +38,28 @@ void RegisterFrameworkAdsTypes()
     ComponentRegistry::Register<PellarMediation>("PellarMediation");
     ComponentRegistry::Register<AdsScreensDummy>("AdsScreensDummy");
     ComponentRegistry::Register<LocalAdNetwork>("LocalAdNetwork");
+    ComponentRegistry::Register<AdsDebugButtons>("AdsDebugButtons");
+    using Lumo::Engine::OperationRegistry;
+    OperationRegistry::Register<&AdsDebugButtons::HiddenTapDown>("AdsDebugButtons", "HiddenTapDown");
+    OperationRegistry::Register<&AdsDebugButtons::CloseDown>("AdsDebugButtons", "CloseDown");
+    OperationRegistry::Register<&AdsDebugButtons::ShowMediationDebuggerDown>("AdsDebugButtons",
+                                                                             "ShowMediationDebuggerDown");
+    OperationRegistry::Register<&AdsDebugButtons::ToggleDummyAdsDown>("AdsDebugButtons",
+                                                                      "ToggleDummyAdsDown");
+    OperationRegistry::Register<&AdsDebugButtons::ShowBannerDown>("AdsDebugButtons", "ShowBannerDown");
+    OperationRegistry::Register<&AdsDebugButtons::FailBannerDown>("AdsDebugButtons", "FailBannerDown");
+    OperationRegistry::Register<&AdsDebugButtons::HideBannerDown>("AdsDebugButtons", "HideBannerDown");
+    OperationRegistry::Register<&AdsDebugButtons::DestroyBannerDown>("AdsDebugButtons", "DestroyBannerDown");
+    OperationRegistry::Register<&AdsDebugButtons::LoadInterstitialDown>("AdsDebugButtons",
+                                                                        "LoadInterstitialDown");
+    OperationRegistry::Register<&AdsDebugButtons::ShowInterstitialDown>("AdsDebugButtons",
+                                                                        "ShowInterstitialDown");
+    OperationRegistry::Register<&AdsDebugButtons::FailInterstitialDown>("AdsDebugButtons",
+                                                                        "FailInterstitialDown");
+    OperationRegistry::Register<&AdsDebugButtons::ShowRewardVideoDown>("AdsDebugButtons",
+                                                                       "ShowRewardVideoDown");
+    OperationRegistry::Register<&AdsDebugButtons::FailRewardVideoDown>("AdsDebugButtons",
+                                                                       "FailRewardVideoDown");
     ComponentRegistry::Register<LocalAdPanel>("LocalAdPanel");
     ComponentRegistry::Register<LocalBannerStrip>("LocalBannerStrip");
     Lumo::Engine::ConfigAsset<LocalAdNetworkSettings>::Register();

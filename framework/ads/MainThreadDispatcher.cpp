@@ -55,8 +55,12 @@ int MainThreadDispatcher::ExecutionOrder() const
 
 void MainThreadDispatcher::Awake()
 {
-    if (s_Instance == nullptr)
-        s_Instance = this;
+    if (s_Instance != nullptr)
+        return;
+    s_Instance = this;
+    // Whatever an earlier scene's threads posted after its dispatcher had gone is not for this one.
+    const std::scoped_lock lock(s_Lock);
+    s_Queue.clear();
 }
 
 void MainThreadDispatcher::Update()

@@ -64,6 +64,7 @@ public:
     // The worker's thread, and the jobs it has not run yet (for tests and tools).
     const LocalAdWorker* Worker() const { return m_Worker.get(); }
 
+    // The full-screen panels the ads play on, and the banner strip.
     Lumo::Engine::Ref<LocalAdPanel> m_InterstitialPanel;
     Lumo::Engine::Ref<LocalAdPanel> m_RewardedPanel;
     Lumo::Engine::Ref<LocalBannerStrip> m_BannerStrip;

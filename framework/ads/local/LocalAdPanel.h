@@ -37,6 +37,7 @@ public:
 
     // Whether this panel shows a rewarded video (its texts speak of the reward).
     bool m_IsRewarded = false;
+    // The ad's title (its type and placement), the countdown label and the close button.
     Lumo::Engine::Ref<Lumo::Engine::Text> m_TitleText;
     Lumo::Engine::Ref<Lumo::Engine::Text> m_CountText;
     Lumo::Engine::Ref<Lumo::Engine::Button> m_CloseButton;

@@ -25,6 +25,7 @@ public:
     void Hide();
     bool IsShown() const;
 
+    // The strip's label.
     Lumo::Engine::Ref<Lumo::Engine::Text> m_Text;
 };
 

@@ -29,6 +29,8 @@ public:
     bool IsEnabled() const;
     bool IsRegistered() const { return m_IsRegistered; }
 
+    // The full-screen placeholder panels and their buttons (close: shown with the reward; fail: a
+    // display failure without it).
     Lumo::Engine::Ref<Lumo::Engine::GameObject> InterstitialScreen;
     Lumo::Engine::Ref<Lumo::Engine::GameObject> RewardVideoScreen;
     Lumo::Engine::Ref<Lumo::Engine::Button> InterstitialScreenCloseButton;

@@ -36,6 +36,7 @@ public:
 
     // Placement given to the SDK when a request names none.
     std::string AndroidPlacementId = "banner_android";
+    // Kept for the iOS build's placement name; the SDK is given the Android one for "None".
     std::string IOSPlacementId = "banner_ios";
 
 protected:

@@ -39,6 +39,7 @@ public:
 
     // Placement given to the SDK when a request names none.
     std::string AndroidPlacementId = "interstitial_android";
+    // Kept for the iOS build's placement name; the SDK is given the Android one for "None".
     std::string IOSPlacementId = "interstitial_ios";
 
 protected:

@@ -19,6 +19,11 @@ namespace
 constexpr std::int32_t k_ConsentDoesNotApply = 2;
 }
 
+bool IsConsentScreenDue(bool i_Required, bool i_ConsentStored, std::int32_t i_ConsentDialogState)
+{
+    return i_Required && !i_ConsentStored && i_ConsentDialogState != k_ConsentDoesNotApply;
+}
+
 void MAXMediation::Reflect(Lumo::Engine::Reflector& io_Reflector)
 {
     io_Reflector.Field("MAXBanner", MAXBanner);
@@ -87,12 +92,10 @@ void MAXMediation::onSdkInitializedEvent(const MaxSdkConfiguration& i_Configurat
 void MAXMediation::openConsentScreenWhenRequired(const MaxSdkConfiguration& i_Configuration)
 {
     const GameConfigBase* const config = GameConfigBase::Instance();
-    if (config == nullptr || !config->AdsMediation.IsGDPRRequired)
-        return;
     const StorageManager* const storage = StorageManager::Instance();
-    if (storage != nullptr && storage->IsGDPRConsentGiven())
-        return;
-    if (i_Configuration.ConsentDialogState == k_ConsentDoesNotApply)
+    if (!IsConsentScreenDue(config != nullptr && config->AdsMediation.IsGDPRRequired,
+                            storage != nullptr && storage->IsGDPRConsentGiven(),
+                            i_Configuration.ConsentDialogState))
         return;
     if (MenuManagerV1::MenuManagerBase* const menus = MenuManagerV1::MenuManagerBase::Instance())
         menus->OpenMenuScreen("Screen_GDPR");

@@ -13,6 +13,8 @@
 #include "framework/ads/mediation/MAXInterstitial.h"
 #include "framework/ads/mediation/MAXRewardVideo.h"
 
+#include <cstdint>
+
 namespace Lumo::Engine
 {
 class Reflector;
@@ -22,6 +24,10 @@ namespace OrvaneSDKSlim
 {
 
 struct MaxSdkConfiguration;
+
+// Whether the consent screen opens at SDK start: the configuration requires it, consent is not yet
+// stored, and the SDK's consent dialog state is unknown (0) or applies (1), not "does not apply" (2).
+bool IsConsentScreenDue(bool i_Required, bool i_ConsentStored, std::int32_t i_ConsentDialogState);
 
 class MAXMediation final : public Lumo::Engine::Component, public IMediationNetwork
 {
@@ -49,6 +55,7 @@ public:
     IInterstitial* Interstitial() override { return MAXInterstitial.Get(); }
     IRewardVideo* RewardVideo() override { return MAXRewardVideo.Get(); }
 
+    // The sub-adapters; found among the children when not assigned.
     Lumo::Engine::Ref<::OrvaneSDKSlim::MAXBanner> MAXBanner;
     Lumo::Engine::Ref<::OrvaneSDKSlim::MAXInterstitial> MAXInterstitial;
     Lumo::Engine::Ref<::OrvaneSDKSlim::MAXRewardVideo> MAXRewardVideo;

@@ -68,6 +68,41 @@ TEST(HarnessOptionsTest, RemoteConfigTakesAnAddressOrAnExistingFile)
     }
 }
 
+// The local ad network's options change only what they name, for sim and play alike; values out of
+// their ranges are refused with the option's name.
+TEST(HarnessOptionsTest, AdNetworkOptionsChangeWhatTheyNameWithinTheirRanges)
+{
+    const Arguments given{"--ad-latency", "0.25", "--ad-no-fill", "0.5", "--ad-seed", "42"};
+    const auto sim = ParseSimArguments(given);
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(sim)) << std::get<std::string>(sim);
+    const OrvaneSDKSlim::LocalAdNetworkChanges& changes = std::get<SimOptions>(sim).AdNetwork;
+    EXPECT_EQ(changes.LatencySeconds, 0.25f);
+    EXPECT_EQ(changes.NoFillRate, 0.5f);
+    EXPECT_FALSE(changes.ErrorRate.has_value());
+    EXPECT_EQ(changes.Seed, 42);
+    const OrvaneSDKSlim::LocalAdNetworkSettings applied = changes.AppliedTo({});
+    EXPECT_EQ(applied.ErrorRate, 0.0f);
+    EXPECT_EQ(applied.RewardedSeconds, OrvaneSDKSlim::LocalAdNetworkSettings{}.RewardedSeconds);
+    const auto play = ParsePlayArguments(given);
+    ASSERT_TRUE(std::holds_alternative<PlayOptions>(play));
+    EXPECT_EQ(std::get<PlayOptions>(play).AdNetwork.Seed, 42);
+    EXPECT_FALSE(std::get<SimOptions>(ParseSimArguments(Arguments{})).AdNetwork.Any());
+
+    const struct
+    {
+        Arguments Given;
+        const char* Named;
+    } refused[] = {{{"--ad-latency", "-1"}, "--ad-latency"},  {{"--ad-latency", "61"}, "--ad-latency"},
+                   {{"--ad-no-fill", "1.5"}, "--ad-no-fill"}, {{"--ad-error", "nan"}, "--ad-error"},
+                   {{"--ad-seed", "-3"}, "--ad-seed"},        {{"--ad-seed", "x"}, "--ad-seed"}};
+    for (const auto& c : refused)
+    {
+        const auto parsed = ParseSimArguments(c.Given);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.Named;
+        EXPECT_THAT(std::get<std::string>(parsed), HasSubstr(c.Named));
+    }
+}
+
 // With --levels the store, the trace and a length are honoured; a fresh start per level takes
 // no store of its own and needs a range to play.
 TEST(HarnessOptionsTest, LevelRangesTakeTheSessionOptionsOrSayWhyNot)

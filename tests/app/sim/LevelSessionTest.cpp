@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <optional>
 #include <string>
@@ -152,6 +153,43 @@ TEST(LevelSessionTest, ALoadedRewardedVideoOffersAContinueWhenThePlayerDies)
         EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "PreLevelFailedNoContinueListeners"),
                   c.Offered ? 0u : 1u);
     }
+}
+
+// With interstitials paced after every won level, the one due at each level load plays before the
+// welcome screen, is watched to its end and closed, and the range goes on; the ads repeat with the
+// seed of the ad network.
+TEST(LevelSessionTest, PacedInterstitialsAreWatchedAndTheRangePlaysOn)
+{
+    const Lumo::Testing::TemporaryFolder folder("lumo-paced-interstitials");
+    const std::string document = (folder.Path() / "remote.json").string();
+    std::ofstream(document) << R"({"IsInterstitialEnabled": true, "InterstitialLevelCompleteCounter": 1})";
+    const auto adLines = [&](std::int32_t i_Seed)
+    {
+        std::vector<std::string> lines;
+        SimLevelRunSetup setup = Levels(1, 3, "aim");
+        setup.RemoteConfig = document;
+        setup.AdNetwork.NoFillRate = 0.3f;
+        setup.AdNetwork.Seed = i_Seed;
+        setup.Trace = [&lines](const SimTraceLine& i_Line)
+        {
+            if (i_Line.Kind == SimTraceKind::Ad && i_Line.Detail != "remote configuration updated")
+                lines.push_back(fmt::format("{} {} {}", i_Line.Frame, i_Line.Name, i_Line.Detail));
+        };
+        const SimLevelRunResult run = RunLevels(setup);
+        EXPECT_TRUE(run.Succeeded) << run.Problem;
+        EXPECT_EQ(run.Levels.size(), 3u);
+        return lines;
+    };
+    const std::vector<std::string> first = adLines(5);
+    const auto count = [&](const std::string& i_Text)
+    {
+        return std::count_if(first.begin(), first.end(),
+                             [&](const std::string& i_Line)
+                             { return i_Line.find(i_Text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("shown interstitial"), count("close interstitial"));
+    EXPECT_GE(count("shown interstitial"), 1);
+    EXPECT_EQ(adLines(5), first);
 }
 
 // A fresh start per level plays each level exactly as it plays alone, wherever it sits in the range.

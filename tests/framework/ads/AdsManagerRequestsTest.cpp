@@ -1,5 +1,6 @@
 #include "framework/ads/AdsManager.h"
 #include "framework/ads/MainThreadDispatcher.h"
+#include "framework/ads/screens/AdsInterstitialPreview.h"
 #include "framework/core/Application.h"
 #include "tests/framework/ads/AdsTestScene.h"
 
@@ -220,6 +221,26 @@ TEST_F(AdsManagerRequestsTest, MediationWaitsForAdsToBeEnabledByALaterRemoteUpda
     m_Scene.RunFrames(1);
     EXPECT_TRUE(m_Scene.Ads().IsInit);
     EXPECT_TRUE(m_Scene.Sdk().Consent);
+}
+
+TEST_F(AdsManagerRequestsTest, AnInterstitialComesAfterThePreviewCountdownUnlessThePreviewIsOff)
+{
+    m_Scene.Remote().IsInterstitialEnabled.SetValue(true);
+    m_Scene.BootAndStart();
+    m_Scene.Sdk().InterstitialReady = true;
+    AdsInterstitialPreview& preview =
+        m_Scene.Scene().CreateGameObject("Preview").AddComponent<AdsInterstitialPreview>();
+    m_Scene.Ads().ShowInterstitial({}, "None", {}, {}, {});
+    m_Scene.RunSeconds(1.4);
+    EXPECT_EQ(InterstitialShows(), 0u) << "3, 2 and 1 are shown first";
+    m_Scene.RunSeconds(0.2);
+    EXPECT_EQ(InterstitialShows(), 1u);
+
+    m_Scene.Ads().ShowInterstitialPreview = false;
+    m_Scene.Ads().ShowInterstitial({}, "None", {}, {}, {});
+    EXPECT_EQ(InterstitialShows(), 2u) << "at once";
+    m_Scene.RunSeconds(0.5);
+    EXPECT_FALSE(preview.IsCounting()) << "the first countdown has closed";
 }
 
 TEST_F(AdsManagerRequestsTest, TheSessionStartInterstitialShowsOnceWhenTheFirstOneHasLoaded)

@@ -180,5 +180,22 @@ TEST_F(MAXAdaptersTest, TheDummyScreensCloseWithTheRewardOrFailWithout)
     Application::SetDevelopmentBuild(wasDevelopmentBuild);
 }
 
+TEST(MAXConsentTest, TheConsentScreenIsDueOnlyWhenRequiredUnansweredAndApplicable)
+{
+    const struct
+    {
+        bool Required;
+        bool Stored;
+        std::int32_t State;
+        bool Due;
+    } cases[] = {{true, false, 0, true}, {true, false, 1, true},   {true, false, 2, false},
+                 {true, true, 1, false}, {false, false, 1, false}, {false, true, 0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.Required << c.Stored << c.State);
+        EXPECT_EQ(IsConsentScreenDue(c.Required, c.Stored, c.State), c.Due);
+    }
+}
+
 } // namespace
 } // namespace OrvaneSDKSlim::Tests
