@@ -105,7 +105,8 @@ const OptionTable<SimOptions>& Options()
              {"--json", &SimOptions::Json},
              {"--fresh-levels", &SimOptions::FreshLevels},
              {"--dummy-ads", &SimOptions::DummyAds},
-             {"--watch-ads", &SimOptions::WatchAds}},
+             {"--watch-ads", &SimOptions::WatchAds},
+             {"--claim-video", &SimOptions::ClaimVideo}},
             {
                 {"--frames", ParseFrames},
                 {"--frame-time", ParseFrameTime},

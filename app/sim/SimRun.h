@@ -53,6 +53,8 @@ struct SimOptions
     OrvaneSDKSlim::LocalAdNetworkChanges AdNetwork;
     // --watch-ads: the bot accepts every rewarded video offered and watches ads to the end.
     bool WatchAds = false;
+    // With --levels: wins are claimed with the rewarded video and its multiplier arrow.
+    bool ClaimVideo = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;
