@@ -22,8 +22,8 @@ const std::string_view SimUsage =
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
     "                [--dummy-ads] [--remote-config URL|FILE] [--analytics-url URL] [--audio-file FILE]\n"
     "                [AD NETWORK OPTIONS] [--assets DIR]\n"
-    "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
-    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
+    "       lumo sim --levels A-B [--fresh-levels] [--claim-video] [--bot NAME] [--frames N | --seconds S]\n"
+    "                [--seed S] [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
     "                [--remote-config URL|FILE] [--analytics-url URL] [--audio-file FILE] [--watch-ads]\n"
     "                [AD NETWORK OPTIONS] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
@@ -42,16 +42,20 @@ const std::string_view SimUsage =
     "                    actions: TapDown, TapUp, Move (\"position\": [x, y] in screen pixels), Damage\n"
     "                    (\"target\", \"amount\"), Kill (\"target\"), Press (\"target\": a button, pressed\n"
     "                    like a finger at its centre), Call (\"target\": LevelStarted, LevelCompleted,\n"
-    "                    LevelContinue, ResetGame, ResetLevel, PauseGame or UnPauseGame - what the\n"
-    "                    screens call)\n"
+    "                    LevelContinue, ResetGame, ResetLevel, PauseGame, UnPauseGame - what the\n"
+    "                    screens call - or LevelWon: the player wins as by the last kill)\n"
     "  --bot NAME        let a bot play through the pointer input: aim (shoots the nearest awake\n"
     "                    enemy it can see) or idle (never touches the screen)\n"
     "  --levels A-B      play levels A to B with the bot (default aim) in one session, as a player\n"
     "                    would: progress, counters and cool-downs carry over; a won level moves on to\n"
-    "                    the next, a lost or timed-out one is skipped. One line per level: result (won,\n"
-    "                    lost, timeout), game seconds, real milliseconds, shots, hits, kills, deaths,\n"
-    "                    continues used, coins picked up. --frames or --seconds limit each level (in\n"
-    "                    place of 60 s of game time); --trace adds the trace of the whole session\n"
+    "                    the next once its reward is claimed on the level-complete screen, a lost one\n"
+    "                    is restarted from the level-failed screen (declining a revive) and skipped,\n"
+    "                    as is a timed-out one. One line per level: result (won, lost, timeout), game\n"
+    "                    seconds, real milliseconds, shots, hits, kills, deaths, continues used, coins\n"
+    "                    picked up and credited, the reward claimed. --frames or --seconds limit each\n"
+    "                    level (in place of 60 s of game time); --trace adds the trace of the session\n"
+    "  --claim-video     with --levels: claim wins with the rewarded video, the reward multiplied by\n"
+    "                    the segment of the swinging arrow (needs --dummy-ads)\n"
     "  --fresh-levels    with --levels: boot each level fresh (a fresh store, the same seed) instead\n"
     "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
     "                    change, level build, damage, volley, player state, time-scale change, death,\n"
@@ -69,8 +73,8 @@ const std::string_view SimUsage =
     "  --audio-file FILE mix the sound into FILE (raw signed 16-bit stereo at 44100 Hz, through SDL's\n"
     "                    disk driver) and print its length, peak and RMS; the frames then run in real\n"
     "                    time, as the driver takes the sound at that pace\n"
-    "  --watch-ads       with --levels: the bot accepts every rewarded video offered (and, like any\n"
-    "                    player, watches every ad on the screen to its end and closes it)\n"
+    "  --watch-ads       like any player, watch every ad on the screen to its end and close it;\n"
+    "                    with --levels the bot also accepts every rewarded video offered\n"
     "  --ad-latency S    the local ad network answers a load after S seconds (0 to 60)\n"
     "  --ad-no-fill R    share R of the loads find no ad (0 to 1)\n"
     "  --ad-error R      share R of the loads fail with the configured error code (0 to 1)\n"
@@ -144,6 +148,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.AdNetwork = options.AdNetwork;
         setup.WatchAds = options.WatchAds;
         setup.AudioFile = options.AudioFile;
+        setup.ClaimVideo = options.ClaimVideo;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

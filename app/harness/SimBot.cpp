@@ -1,5 +1,6 @@
 #include "app/harness/SimBot.h"
 
+#include "app/harness/AdWatcher.h"
 #include "app/harness/SimAimBot.h"
 #include "app/harness/SimSession.h"
 
@@ -35,17 +36,20 @@ std::span<const std::string_view> SimBot::Names()
 }
 
 bool RunFramesWithBot(SimSession& io_Session, SimBot* const i_Bot, const std::int64_t i_Count,
-                      std::string& o_Problem)
+                      std::string& o_Problem, AdWatcher* const i_Ads)
 {
-    if (i_Bot == nullptr)
+    if (i_Bot == nullptr && i_Ads == nullptr)
         return io_Session.RunFrames(i_Count, o_Problem);
     for (std::int64_t frame = 0; frame < i_Count; ++frame)
     {
-        i_Bot->Step(io_Session.GetScene());
+        const bool adShown = i_Ads != nullptr && i_Ads->Step(io_Session);
+        if (!adShown && i_Bot != nullptr)
+            i_Bot->Step(io_Session.GetScene());
         if (!io_Session.RunFrame(o_Problem))
             return false;
     }
-    i_Bot->Release();
+    if (i_Bot != nullptr)
+        i_Bot->Release();
     return true;
 }
 

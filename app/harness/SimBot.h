@@ -17,6 +17,7 @@ class Scene;
 namespace Lumo::App::Sim
 {
 
+class AdWatcher;
 class SimSession;
 
 class SimBot
@@ -40,7 +41,9 @@ protected:
 };
 
 // Runs the frames with the bot stepping before each (plain frames without one); stops early on a
-// script problem.
-bool RunFramesWithBot(SimSession& io_Session, SimBot* i_Bot, std::int64_t i_Count, std::string& o_Problem);
+// script problem. With an ad watcher, an ad on the screen is watched and closed first, and the bot
+// waits meanwhile.
+bool RunFramesWithBot(SimSession& io_Session, SimBot* i_Bot, std::int64_t i_Count, std::string& o_Problem,
+                      AdWatcher* i_Ads = nullptr);
 
 } // namespace Lumo::App::Sim

@@ -37,7 +37,7 @@ void SimAction::Reflect(Engine::Reflector& io_Reflector)
         io_Reflector.Fail(fmt::format("expected a target: {} names an object", ActionName(Action)));
     if (Action == SimActionKind::Call && !Call())
         io_Reflector.Fail(fmt::format("expected a target among LevelStarted, LevelCompleted, LevelContinue, "
-                                      "ResetGame, ResetLevel, PauseGame, UnPauseGame, not \"{}\"",
+                                      "ResetGame, ResetLevel, PauseGame, UnPauseGame, LevelWon, not \"{}\"",
                                       Target));
     if (Action == SimActionKind::Damage && Amount <= 0)
         io_Reflector.Fail("expected an amount of at least 1");

@@ -57,10 +57,12 @@ enum class SimCall
     ResetGame,
     ResetLevel,
     PauseGame,
-    UnPauseGame
+    UnPauseGame,
+    // The player wins as by the last kill: the win pose, then the level-complete screen.
+    LevelWon
 };
 LUMO_ENUM_NAMES(SimCall, LevelStarted, LevelCompleted, LevelContinue, ResetGame, ResetLevel, PauseGame,
-                UnPauseGame)
+                UnPauseGame, LevelWon)
 
 struct SimAction
 {

@@ -199,6 +199,9 @@ std::optional<std::string> SimScriptPlayer::call(const SimAction& i_Action)
     case SimCall::UnPauseGame:
         manager->UnPauseGame();
         break;
+    case SimCall::LevelWon:
+        manager->SetExtraStateFinished();
+        break;
     }
     return std::nullopt;
 }

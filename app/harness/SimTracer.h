@@ -8,6 +8,7 @@
 
 #include "app/harness/AdsTracer.h"
 #include "app/harness/FeedbackTracer.h"
+#include "app/harness/ProgressionTracer.h"
 #include "app/harness/SimTrace.h"
 #include "engine/prefs/PrefValue.h"
 
@@ -50,6 +51,7 @@ private:
     AdsTracer m_AdsTracer{*this};
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
     FeedbackTracer m_Feedback{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
+    ProgressionTracer m_Progression{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
 };
 
 } // namespace Lumo::App::Sim

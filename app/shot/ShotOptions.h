@@ -34,6 +34,8 @@ struct ShotOptions
     bool DummyAds = false;
     // The remote configuration document the run fetches at its start (an address or a file).
     std::string RemoteConfig;
+    // The preferences store to play on (progress, coins, skins); a fresh temporary folder when empty.
+    std::optional<std::filesystem::path> DataFolder;
     // A menu screen to picture, by its registered class name: the welcome screen keeps the level
     // waiting; any other screen is opened over the running level at the moment.
     std::string Screen;

@@ -119,13 +119,20 @@ ShotResult RunShot(const ShotOptions& i_Options)
             return Failure(std::move(problem));
         setup.Script = std::move(*script);
     }
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-shot-data", problem);
-    if (!data)
-        return Failure(std::move(problem));
-    setup.DataFolder = data->Path();
+    std::optional<TemporaryFolder> data;
+    if (i_Options.DataFolder)
+        setup.DataFolder = *i_Options.DataFolder;
+    else
+    {
+        std::optional<TemporaryFolder> created = TemporaryFolder::Create("lumo-shot-data", problem);
+        if (!created)
+            return Failure(std::move(problem));
+        data.emplace(std::move(*created));
+        setup.DataFolder = data->Path();
+    }
     // The launches before this one, as the game counts them when it starts.
     if (i_Options.Launch > 1 &&
-        !Engine::PreferencesStore::OpenInFolder(data->Path())
+        !Engine::PreferencesStore::OpenInFolder(setup.DataFolder)
              .SetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount, i_Options.Launch - 1))
         return Failure("the launch count cannot be stored in the run's data folder");
 

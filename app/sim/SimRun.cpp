@@ -4,6 +4,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/RemoteConfigOption.h"
 #include "app/cli/TemporaryFolder.h"
+#include "app/harness/AdWatcher.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
 #include "engine/assets/EnumNames.h"
@@ -105,7 +106,8 @@ const OptionTable<SimOptions>& Options()
              {"--json", &SimOptions::Json},
              {"--fresh-levels", &SimOptions::FreshLevels},
              {"--dummy-ads", &SimOptions::DummyAds},
-             {"--watch-ads", &SimOptions::WatchAds}},
+             {"--watch-ads", &SimOptions::WatchAds},
+             {"--claim-video", &SimOptions::ClaimVideo}},
             {
                 {"--frames", ParseFrames},
                 {"--frame-time", ParseFrameTime},
@@ -229,7 +231,11 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     const std::int64_t frames = i_Options.FrameCount();
     const auto start = std::chrono::steady_clock::now();
     const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
-    if (!RunFramesWithBot(*session, bot.get(), frames, result.Problem))
+    // A script decides itself which rewarded videos it accepts; the ads shown are watched to their end.
+    std::optional<AdWatcher> ads;
+    if (i_Options.WatchAds)
+        ads.emplace(false);
+    if (!RunFramesWithBot(*session, bot.get(), frames, result.Problem, ads ? &*ads : nullptr))
         return result;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 

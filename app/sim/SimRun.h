@@ -57,6 +57,8 @@ struct SimOptions
     std::optional<std::filesystem::path> AudioFile;
     // The analytics collector for this run (empty: the settings' one).
     std::string AnalyticsUrl;
+    // With --levels: wins are claimed with the rewarded video and its multiplier arrow.
+    bool ClaimVideo = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

@@ -38,6 +38,9 @@ struct MenuVariablesEditor
     Lumo::Engine::Ease ExtendedButtonPunchScaleEaseOut = Lumo::Engine::Ease::OutCubic;
     // The consent screen.
     GDPRData GDPR;
+    // Seconds of one swing of the claim button's multiplier arrow, and its curve.
+    float RV_NeedleRotationDuration = 1.0f;
+    Lumo::Engine::Ease RV_NeedleRotationEase = Lumo::Engine::Ease::InOutSine;
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector)
     {
@@ -53,6 +56,8 @@ struct MenuVariablesEditor
         io_Reflector.Field("ExtendedButtonPunchScaleEaseIn", ExtendedButtonPunchScaleEaseIn);
         io_Reflector.Field("ExtendedButtonPunchScaleEaseOut", ExtendedButtonPunchScaleEaseOut);
         io_Reflector.Field("GDPR", GDPR);
+        io_Reflector.Field("RV_NeedleRotationDuration", RV_NeedleRotationDuration);
+        io_Reflector.Field("RV_NeedleRotationEase", RV_NeedleRotationEase);
     }
 };
 

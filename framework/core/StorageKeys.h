@@ -27,6 +27,10 @@ inline constexpr std::string_view TotalVideosWatched = "TotalVideosWatched";
 inline constexpr std::string_view TotalInterstitialsWatched = "TotalInterstitialsWatched";
 inline constexpr std::string_view CoinCount = "CoinCount";
 
+// The level reward's claim in flight (game/managers/ClaimLedger).
+inline constexpr std::string_view ClaimLevel = "Lumo.LevelEnd.ClaimLevel";
+inline constexpr std::string_view ClaimLeft = "Lumo.LevelEnd.ClaimLeft";
+
 // Rate-us popup.
 inline constexpr std::string_view IsAllowedToShow = "IsAllowedToShow";
 inline constexpr std::string_view RateUsLevelsBlackList = "RateUsLevelsBlackList";

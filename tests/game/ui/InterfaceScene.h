@@ -7,9 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/mediation/AdsScreensDummy.h"
 #include "framework/core/GameManagerBase.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/CanvasFade.h"
@@ -46,6 +48,7 @@ protected:
         App::Sim::SimSetup setup;
         setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
         setup.DataFolder = m_Data->Path();
+        setup.DummyAds = m_BootWithDummyAds;
         m_Session = App::Sim::SimSession::Boot(std::move(setup), problem);
         ASSERT_NE(m_Session, nullptr) << problem;
         OrvaneSDKSlim::FadeData& fade = Data::GameConfig::Instance()->FadeData;
@@ -106,6 +109,21 @@ protected:
         Engine::Input().InjectPointerUp(i_Point);
         Run();
     }
+    // Watches the dummy rewarded video on the screen to its end and closes it, as a player does, and
+    // lets the reward that follows the close arrive; false when no dummy video was showing.
+    bool WatchDummyRewardedVideo()
+    {
+        auto* const dummy = m_Session->GetScene().FindObjectOfType<OrvaneSDKSlim::AdsScreensDummy>(true);
+        if (dummy == nullptr || dummy->RewardVideoScreen.Get() == nullptr ||
+            !dummy->RewardVideoScreen.Get()->ActiveInHierarchy())
+            return false;
+        Tap(dummy->RewardVideoScreenCloseButton.Get()
+                ->GetComponent<Engine::RectTransform>()
+                ->ScreenBounds()
+                .Center());
+        Run(6);
+        return true;
+    }
     // Starts the level as a person does: once the cover has opened, a tap on the welcome screen.
     void TapToStart()
     {
@@ -113,6 +131,8 @@ protected:
         Tap(Engine::Screen::Size() * 0.5f);
     }
 
+    // Dummy ads for the session Boot starts (its dummy ad screens are set up when the scene wakes).
+    bool m_BootWithDummyAds = false;
     std::optional<Lumo::Testing::TemporaryFolder> m_Data;
     std::unique_ptr<App::Sim::SimSession> m_Session;
     std::vector<std::string> m_Story;
