@@ -9,6 +9,7 @@
 namespace OrvaneSDKSlim
 {
 
+using Lumo::Engine::PrefEntry;
 using Lumo::Engine::PreferencesStore;
 using Lumo::Engine::PrefValue;
 
@@ -62,6 +63,22 @@ bool Prefs::Write(std::string_view i_Key, const PrefValue& i_Value)
     if (!store->Set(i_Key, i_Value))
         return false;
     KeyWrittenListeners.Invoke(std::string(i_Key), i_Value);
+    return true;
+}
+
+bool Prefs::SetTogether(std::span<const PrefEntry> i_Entries)
+{
+    PreferencesStore* const store = Application::Prefs();
+    if (store == nullptr)
+    {
+        Lumo::Engine::Log::Error("No preferences store is open: {} preferences were not stored",
+                                 i_Entries.size());
+        return false;
+    }
+    if (!store->SetTogether(i_Entries))
+        return false;
+    for (const PrefEntry& entry : i_Entries)
+        KeyWrittenListeners.Invoke(entry.Key, entry.Value);
     return true;
 }
 

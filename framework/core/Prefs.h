@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefValue.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     static bool SetInt(std::string_view i_Key, std::int32_t i_Value);
     static bool SetFloat(std::string_view i_Key, float i_Value);
     static bool SetString(std::string_view i_Key, std::string_view i_Value);
+
+    // Stores every entry in one transaction (all or none), then announces each; false when nothing
+    // was stored.
+    static bool SetTogether(std::span<const Lumo::Engine::PrefEntry> i_Entries);
 
     static bool DeleteKey(std::string_view i_Key);
     // Deletes every key of the store (a debug action), announcing each one.

@@ -52,8 +52,6 @@ using Parameters = GameConstants::eAnimatorShooterParameters;
 
 namespace
 {
-// The worn player skin is kept under this preference by the skin catalogue.
-constexpr std::string_view k_WornSkinKey = "Lumo.Game.Data.SkinsPlayerData.SkinName";
 constexpr float k_HeadAimFadeOutTime = 0.2f;
 constexpr float k_SkinParentTurnTime = 0.2f;
 constexpr float k_AimFadeTime = 0.2f;
@@ -78,15 +76,19 @@ const Data::InputData& inputData()
     return config != nullptr ? config->InputData : s_Defaults;
 }
 
-// The stored name when the catalogue has it, else the catalogue's first skin; empty without one.
+// The skin catalogue's worn skin when a skin model has it, else the first model's skin; empty
+// without one.
 std::string wornSkinName()
 {
     const Data::GameConfigDev* const dev = Data::GameConfigDev::Instance();
     if (dev == nullptr)
         return {};
-    const std::string stored = OrvaneSDKSlim::Prefs::GetString(k_WornSkinKey);
-    if (!stored.empty() && dev->SkinsCharacterDev.IsHaveSkin(stored))
-        return stored;
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    const std::string worn = config != nullptr
+                                 ? config->SkinsData.PlayerName()
+                                 : OrvaneSDKSlim::Prefs::GetString(Data::SkinsPlayerData::SkinNameKey);
+    if (!worn.empty() && dev->SkinsCharacterDev.IsHaveSkin(worn))
+        return worn;
     const std::vector<std::string> names = dev->SkinsCharacterDev.SkinNames();
     return names.empty() ? std::string{} : names.front();
 }
@@ -176,7 +178,8 @@ void CharacterPlayer::OnEnable()
     OrvaneSDKSlim::Prefs::KeyWrittenListeners.Add(this,
                                                   [this](const std::string& i_Key, const Engine::PrefValue&)
                                                   {
-                                                      if (i_Key == k_WornSkinKey)
+                                                      if (i_Key == Data::SkinsPlayerData::SkinNameKey ||
+                                                          i_Key == Data::SkinsGunData::GunNameKey)
                                                           skinsPlayerUpdatedCallback();
                                                   });
     UI::ButtonInputBase::TapDownListeners.Add(this, &CharacterPlayer::tapDownCallback);
@@ -215,6 +218,13 @@ void CharacterPlayer::UpdateSkin()
     const std::string name = wornSkinName();
     if (!name.empty())
         CharacterDoubleGun::UpdateSkin(name);
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    if (config == nullptr || config->SkinsData.SkinsGun.Count() == 0)
+        return;
+    const std::string gun = config->SkinsData.GunName();
+    for (Objects::WeaponBase* const weapon : {WeaponRigth(), WeaponLeft()})
+        if (weapon != nullptr)
+            weapon->SetSkinName(gun);
 }
 
 void CharacterPlayer::showSkinView(const bool i_FirstPerson)

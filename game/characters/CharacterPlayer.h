@@ -97,7 +97,7 @@ public:
     void Revive();
     void StartTrick(Objects::TrickTrigger& i_TrickTrigger) override;
     void stopTrick();
-    // Dresses the player in the worn skin.
+    // Dresses the player in the worn skin and its pistols in the worn gun skin.
     void UpdateSkin();
     using CharacterDoubleGun::UpdateSkin;
     void StartFire() override;
