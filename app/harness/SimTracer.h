@@ -7,6 +7,7 @@
 // when it ends; make it before the scene boots so that the start-up is traced too.
 
 #include "app/harness/SimTrace.h"
+#include "app/harness/SlotTracer.h"
 #include "engine/prefs/PrefValue.h"
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
 
     Sink m_Sink;
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
+    SlotTracer m_SlotTracer{*this};
 };
 
 } // namespace Lumo::App::Sim

@@ -3,6 +3,7 @@
 #include "app/cli/TemporaryFolder.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
+#include "app/harness/SlotFreePull.h"
 #include "app/harness/WelcomeTap.h"
 #include "app/sim/LevelTally.h"
 #include "engine/core/Scene.h"
@@ -141,7 +142,8 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     GameManager& manager = *GameManager::Instance();
     o_Result.Level = LevelData::Level();
     const LevelTally tally(o_Result);
-    if (!StartLevelByWelcomeTap(io_Session, o_Problem))
+    if ((i_Setup.Bot == "aim" && !UseFreeSlotPull(io_Session, o_Problem)) ||
+        !StartLevelByWelcomeTap(io_Session, o_Problem))
         return false;
     const auto start = std::chrono::steady_clock::now();
     const double startTime = Engine::Time::GameTime();

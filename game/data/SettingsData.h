@@ -5,6 +5,7 @@
 #include "engine/assets/EaseNames.h"
 #include "engine/assets/Reflector.h"
 #include "game/data/HapticSpawnData.h"
+#include "game/data/SlotMachineData.h"
 
 #include <cstdint>
 
@@ -71,11 +72,6 @@ struct TutorialData
 };
 
 struct ShopData
-{
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
-};
-
-struct SlotMachineData
 {
     void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
 };

@@ -37,6 +37,7 @@
 #include "game/ui/screens/Screen_Welcome.h"
 #include "game/ui/screens/SettingsPanel.h"
 #include "game/ui/screens/Welcome.h"
+#include "game/ui/slot/SlotTypes.h"
 
 namespace Lumo::Game::UI
 {
@@ -102,6 +103,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<CoinCountPositionController>("CoinCountPositionController");
     ComponentRegistry::Register<CoinEarn3D>("CoinEarn3D");
     ComponentRegistry::Register<GemEarnMessage>("GemEarnMessage");
+    RegisterSlotTypes();
 }
 
 } // namespace Lumo::Game::UI
