@@ -62,6 +62,8 @@ public:
     void Stop(const PrizeData& i_PrizeData);
     // The symbol the locked icon shows; null while nothing is locked.
     const PrizeData* Reward() const;
+    // The locked icon; null while nothing is locked.
+    const SlotPrizeIcon* RewardIcon() const { return m_Reward.Get(); }
     void StartPulseAnimation();
 
     // Places the icons for the current progress.

@@ -14,9 +14,9 @@ void ShowSlotPart(Engine::GameObject* const i_Part)
     if (i_Part == nullptr)
         return;
     Engine::Tweens().KillTarget(i_Part->Handle());
-    const bool wasActive = i_Part->ActiveSelf();
     i_Part->SetActive(true);
-    if (MenuObject* const animation = i_Part->GetComponent<MenuObject>(); animation != nullptr && wasActive)
+    // The show animation also undoes what an earlier hide animation left (a scale of zero).
+    if (MenuObject* const animation = i_Part->GetComponent<MenuObject>())
         animation->StartShowAnimation();
 }
 

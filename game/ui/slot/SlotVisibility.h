@@ -1,6 +1,7 @@
 #pragma once
 // Showing and hiding the slot machine's parts: with the part's menu animation when it has one
-// (a hidden part is switched off once its hide animation has ended), else by its active flag.
+// (a hidden part is switched off once its hide animation has ended, and a shown one plays its show
+// animation from its resting look), else by its active flag alone.
 
 namespace Lumo::Engine
 {
