@@ -4,9 +4,12 @@
 #include "app/Command.h"
 #include "app/sim/SimLevelRun.h"
 #include "app/sim/SimRun.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/PcmLevels.h"
 
 #include <cstdio>
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -16,10 +19,10 @@ namespace Lumo::App
 const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
-    "                [--dummy-ads] [--assets DIR]\n"
+    "                [--dummy-ads] [--audio-file FILE] [--assets DIR]\n"
     "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
-    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads] [--assets "
-    "DIR]\n\n"
+    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
+    "                [--audio-file FILE] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
     "1/60) as fast as the machine allows. Then prints what the run ended in and the real time per\n"
@@ -27,7 +30,8 @@ const std::string_view SimUsage =
     "  --level N         start at level N instead of the highest level reached\n"
     "  --level-file FILE play the level template FILE (from outside the assets folder) as every level;\n"
     "                    with --bot and no --script, --frames, --seconds or --trace, the bot plays it\n"
-    "                    to its end and one level line is printed, as with --levels\n"
+    "                    to its end and one level line is printed, as with --levels (with a length\n"
+    "                    the frames run from the welcome screen, which only --levels taps)\n"
     "  --seed S          seed of the random generator (default 1): the same seed and script replay exactly\n"
     "  --script FILE     play a JSON timeline of actions at game times:\n"
     "                    {\"actions\": [{\"time\": 1.0, \"action\": \"Kill\", \"target\": \"Enemy 1\"}, "
@@ -54,6 +58,9 @@ const std::string_view SimUsage =
     "  --data-dir DIR    keep the preferences store in DIR (default: a fresh temporary folder,\n"
     "                    removed afterwards, so a run never touches the player's save)\n"
     "  --dummy-ads       a rewarded video counts as loaded, so a death offers a continue\n"
+    "  --audio-file FILE mix the sound into FILE (raw signed 16-bit stereo at 44100 Hz, through SDL's\n"
+    "                    disk driver) and print its length, peak and RMS; the frames then run in real\n"
+    "                    time, as the driver takes the sound at that pace\n"
     "  --assets DIR      the game's assets (default: the folder 'assets' in the current folder)\n\n"
     "Exits with 0 when the run ends as asked, 1 when it cannot start or the script fails, 2 for a\n"
     "bad command line.\n";
@@ -64,6 +71,28 @@ void PrintLine(const std::string& i_Line)
 {
     fmt::print("{}\n", i_Line);
     std::fflush(stdout);
+}
+
+// The figures of the mixed sound, after the run closed the device.
+ExitCode ReportAudioFile(const Sim::SimOptions& i_Options)
+{
+    if (!i_Options.AudioFile)
+        return ExitCode::Success;
+    std::string problem;
+    const std::optional<Engine::PcmLevels> levels =
+        Engine::MeasurePcmFile(*i_Options.AudioFile, Engine::AudioDevice::FileChannels,
+                               Engine::AudioDevice::FileSampleRate, problem);
+    if (!levels)
+    {
+        fmt::print(stderr, "lumo sim: {}\n", problem);
+        return ExitCode::JobFailed;
+    }
+    PrintLine(
+        fmt::format("Audio: {:.1f} s written to {}; peak {:.1f} dBFS, RMS {:.1f} dBFS, {} samples at full "
+                    "scale.",
+                    levels->Seconds, i_Options.AudioFile->string(), Engine::PcmLevels::Dbfs(levels->Peak),
+                    Engine::PcmLevels::Dbfs(levels->Rms), levels->ClippedSamples));
+    return ExitCode::Success;
 }
 } // namespace
 
@@ -95,6 +124,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.FreshLevels = options.FreshLevels;
         setup.DataFolder = options.DataFolder;
         setup.DummyAds = options.DummyAds;
+        setup.AudioFile = options.AudioFile;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =
@@ -108,7 +138,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
             fmt::print(stderr, "lumo sim: {}\n", levels.Problem);
             return ExitCode::JobFailed;
         }
-        return ExitCode::Success;
+        return ReportAudioFile(options);
     }
 
     const Sim::SimRunResult result = Sim::RunSim(options, trace);
@@ -118,7 +148,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         return ExitCode::JobFailed;
     }
     PrintLine(options.Json ? Sim::FormatSummaryJson(result.Summary) : Sim::FormatSummaryText(result.Summary));
-    return ExitCode::Success;
+    return ReportAudioFile(options);
 }
 
 } // namespace Lumo::App

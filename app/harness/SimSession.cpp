@@ -1,5 +1,6 @@
 #include "app/harness/SimSession.h"
 
+#include "app/harness/AudioFileOutput.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
@@ -75,6 +76,8 @@ std::string ProblemsOf(const Engine::AssetDatabase& i_Assets)
 // In the order they are made; they end in the opposite order, the application session first.
 struct SimSession::Parts
 {
+    // Closed last, once nothing plays any more.
+    std::unique_ptr<AudioFileOutput> Audio;
     std::optional<LevelFileOverlay> Overlay;
     std::unique_ptr<Engine::AssetDatabase> Assets;
     Restorer Restore;
@@ -201,6 +204,12 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
         return false;
     }
 
+    if (i_Setup.AudioFile)
+    {
+        m_Parts->Audio = AudioFileOutput::Open(*i_Setup.AudioFile, o_Problem);
+        if (!m_Parts->Audio)
+            return false;
+    }
     m_Tracer->RememberStored(m_Parts->Store->Entries());
     OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_Setup.DummyAds);
     Engine::Random::InitState(i_Setup.Seed);
@@ -252,6 +261,8 @@ bool SimSession::RunFrame(const float i_RealDeltaSeconds, std::string& o_Problem
         return false;
     }
     GetEngine().Frame(i_RealDeltaSeconds);
+    if (m_Parts->Audio)
+        m_Parts->Audio->Pace(Engine::Time::UnscaledTime());
     if (m_BrokenLevel && m_BrokenLevelEndsRun)
     {
         o_Problem = *m_BrokenLevel;

@@ -94,6 +94,10 @@ std::string_view KindName(const SimTraceKind i_Kind)
         return "screen";
     case SimTraceKind::Click:
         return "click";
+    case SimTraceKind::Sound:
+        return "sound";
+    case SimTraceKind::Haptic:
+        return "haptic";
     }
     return "event";
 }
@@ -122,6 +126,8 @@ std::string WhatHappened(const SimTraceLine& i_Line)
     case SimTraceKind::TimeScale:
     case SimTraceKind::Screen:
     case SimTraceKind::Click:
+    case SimTraceKind::Sound:
+    case SimTraceKind::Haptic:
         return fmt::format("{}: {}", i_Line.Name, i_Line.Detail);
     case SimTraceKind::Script:
     case SimTraceKind::Event:
@@ -199,6 +205,8 @@ std::string FormatTraceJson(const SimTraceLine& i_Line)
     case SimTraceKind::TimeScale:
     case SimTraceKind::Screen:
     case SimTraceKind::Click:
+    case SimTraceKind::Sound:
+    case SimTraceKind::Haptic:
         for (const SimTraceField& field : i_Line.Fields)
             json += JsonField(field);
         break;

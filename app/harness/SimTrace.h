@@ -47,7 +47,9 @@ enum class SimTraceKind
     Player,
     TimeScale,
     Screen,
-    Click
+    Click,
+    Sound,
+    Haptic
 };
 
 // A named value of a line: an integer, a number, a flag or a text.

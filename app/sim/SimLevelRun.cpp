@@ -77,6 +77,7 @@ std::unique_ptr<SimSession> bootSession(const SimLevelRunSetup& i_Setup, const s
     setup.DummyAds = i_Setup.DummyAds;
     setup.FrameTime = i_Setup.FrameTime;
     setup.Trace = i_Setup.Trace;
+    setup.AudioFile = i_Setup.AudioFile;
     return SimSession::Boot(std::move(setup), o_Problem);
 }
 

@@ -38,6 +38,8 @@ struct SimLevelRunSetup
     // The session's preferences store (one session only); a fresh temporary folder when empty.
     std::optional<std::filesystem::path> DataFolder;
     bool DummyAds = false;
+    // Mix the session's sound into this file, the frames paced in real time (one session only).
+    std::optional<std::filesystem::path> AudioFile;
     SimTracer::Sink Trace; // may be empty
 };
 

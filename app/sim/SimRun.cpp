@@ -114,6 +114,7 @@ const OptionTable<SimOptions>& Options()
             {"--bot", ParseBot},
             {"--levels", ParseLevels},
             {"--data-dir", PathInto(&SimOptions::DataFolder)},
+            {"--audio-file", PathInto(&SimOptions::AudioFile)},
             {"--assets",
              [](const std::string_view i_Value, SimOptions& io_Options) -> std::optional<std::string>
              {
@@ -159,6 +160,9 @@ std::variant<SimOptions, std::string> ParseSimArguments(const std::span<const st
     if (options.FreshLevels && options.DataFolder)
         return std::string("--fresh-levels gives every level a fresh store of its own, so it takes no "
                            "--data-dir; leave one of them out.");
+    if (options.FreshLevels && options.AudioFile)
+        return std::string("--audio-file records one session and --fresh-levels boots one for every level; "
+                           "leave one of them out.");
     if (options.Levels && options.Bot.empty())
         options.Bot = "aim";
     // A bot on an outside level with nothing else to do plays it from its start to its end, the
@@ -180,6 +184,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
     setup.DummyAds = i_Options.DummyAds;
     setup.FrameTime = i_Options.FrameTime;
     setup.Trace = i_Trace;
+    setup.AudioFile = i_Options.AudioFile;
     if (i_Options.Script)
     {
         std::optional<SimScript> script = LoadSimScriptForRun(*i_Options.Script, result.Problem);

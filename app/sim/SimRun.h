@@ -46,6 +46,8 @@ struct SimOptions
     bool FreshLevels = false;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // Mix the sound into this file through SDL's disk driver, the frames paced in real time.
+    std::optional<std::filesystem::path> AudioFile;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

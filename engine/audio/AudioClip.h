@@ -52,6 +52,10 @@ public:
     bool IsPreparedFor(std::uint64_t i_Generation) const { return m_SamplesGeneration == i_Generation; }
     void* DeviceSamples() const { return m_Samples.get(); }
     void SetDeviceSamples(std::uint64_t i_Generation, std::shared_ptr<void> i_Samples) const;
+    // The largest magnitude of the decoded samples, 0..1 (1 until a device measured it): what the
+    // device's headroom counts a play of this clip as.
+    float Peak() const { return m_Peak; }
+    void SetPeak(float i_Peak) const { m_Peak = i_Peak; }
 
 private:
     std::string m_Name;
@@ -60,6 +64,7 @@ private:
     // A cache of the device's, so it may change on a clip every holder sees as const.
     mutable std::shared_ptr<void> m_Samples;
     mutable std::uint64_t m_SamplesGeneration = 0;
+    mutable float m_Peak = 1.0f;
 };
 
 } // namespace Lumo::Engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/HeadroomGain.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@ struct Channel
     AudioBus Bus = AudioBus::Sounds;
     float PlayVolume = 1.0f;
     float Applied = 1.0f;
+    float Peak = 1.0f; // of the clip it plays
 };
 
 struct DeviceState
@@ -37,6 +40,7 @@ struct DeviceState
     bool Paused = false;
     std::array<bool, 2> Muted{};
     std::array<float, 2> Volumes{1.0f, 1.0f};
+    float Headroom = 1.0f; // the gain every channel plays at, 1 unless many sounds overlap
 };
 
 DeviceState& State()
@@ -65,8 +69,36 @@ void Apply(int i_Channel)
     DeviceState& state = State();
     Channel& channel = state.Channels[static_cast<std::size_t>(i_Channel)];
     const std::size_t bus = BusIndex(channel.Bus);
-    channel.Applied = state.Muted[bus] ? 0.0f : channel.PlayVolume * state.Volumes[bus];
+    channel.Applied = state.Muted[bus] ? 0.0f : channel.PlayVolume * state.Volumes[bus] * state.Headroom;
     state.Backend->SetVolume(i_Channel, channel.Applied);
+}
+
+void ApplyAll()
+{
+    for (std::size_t channel = 0; channel < State().Channels.size(); ++channel)
+        Apply(static_cast<int>(channel));
+}
+
+// The gain that keeps the busy channels' summed peaks under the ceiling; it falls at once and
+// climbs back by the release step at most.
+void UpdateHeadroom()
+{
+    DeviceState& state = State();
+    if (state.Backend->IsSilent())
+        return; // nothing is mixed, so nothing can clip
+    float load = 0.0f;
+    for (std::size_t index = 0; index < state.Channels.size(); ++index)
+    {
+        const Channel& channel = state.Channels[index];
+        const std::size_t bus = BusIndex(channel.Bus);
+        if (channel.Token != 0 && !state.Muted[bus] && state.Backend->IsBusy(static_cast<int>(index)))
+            load += channel.PlayVolume * state.Volumes[bus] * channel.Peak;
+    }
+    const float headroom = HeadroomGain::Next(load, state.Headroom);
+    if (std::abs(headroom - state.Headroom) < 0.002f)
+        return;
+    state.Headroom = headroom;
+    ApplyAll();
 }
 
 void Install(std::unique_ptr<AudioBackend> i_Backend)
@@ -76,8 +108,8 @@ void Install(std::unique_ptr<AudioBackend> i_Backend)
     state.Channels.assign(
         static_cast<std::size_t>(state.Backend->AllocateChannels(AudioDevice::InitialChannelCount)),
         Channel{});
-    for (std::size_t index = 0; index < state.Channels.size(); ++index)
-        Apply(static_cast<int>(index));
+    state.Headroom = 1.0f;
+    ApplyAll();
     state.Backend->Pause(state.Paused);
 }
 
@@ -125,6 +157,16 @@ bool AudioDevice::Open()
     return false;
 }
 
+bool AudioDevice::OpenToFile(const std::filesystem::path& i_File, std::string& o_Error)
+{
+    Close();
+    std::unique_ptr<MixerBackend> mixer = MixerBackend::OpenToFile(++State().Generation, i_File, o_Error);
+    if (!mixer)
+        return false;
+    Install(std::move(mixer));
+    return true;
+}
+
 void AudioDevice::OpenSilent(Clock i_Clock)
 {
     Close();
@@ -168,8 +210,7 @@ bool AudioDevice::IsPaused()
 void AudioDevice::SetMuted(AudioBus i_Bus, bool i_Muted)
 {
     State().Muted[BusIndex(i_Bus)] = i_Muted;
-    for (std::size_t channel = 0; channel < State().Channels.size(); ++channel)
-        Apply(static_cast<int>(channel));
+    ApplyAll();
 }
 
 bool AudioDevice::IsMuted(AudioBus i_Bus)
@@ -180,8 +221,18 @@ bool AudioDevice::IsMuted(AudioBus i_Bus)
 void AudioDevice::SetVolume(AudioBus i_Bus, float i_Volume)
 {
     State().Volumes[BusIndex(i_Bus)] = std::clamp(i_Volume, 0.0f, 1.0f);
-    for (std::size_t channel = 0; channel < State().Channels.size(); ++channel)
-        Apply(static_cast<int>(channel));
+    ApplyAll();
+}
+
+void AudioDevice::Update()
+{
+    if (State().Backend)
+        UpdateHeadroom();
+}
+
+float AudioDevice::Headroom()
+{
+    return State().Headroom;
 }
 
 float AudioDevice::Volume(AudioBus i_Bus)
@@ -200,11 +251,14 @@ AudioVoice AudioDevice::Play(AudioBus i_Bus, const AudioClip& i_Clip, bool i_Loo
     // The channel's earlier play (a music being replaced) ends here, so its voice reads as stopped
     // even if the new clip cannot play.
     backend.Halt(channel);
-    entry = {0, i_Bus, std::clamp(i_Volume, 0.0f, 1.0f), 0.0f};
+    entry = {0, i_Bus, std::clamp(i_Volume, 0.0f, 1.0f), 0.0f, 1.0f};
     Apply(channel);
     if (!backend.Play(channel, i_Clip, i_Loop))
         return {};
     entry.Token = state.NextToken++;
+    // Measured once the device decoded the clip; counted before the mixer hears the new play.
+    entry.Peak = i_Clip.Peak();
+    UpdateHeadroom();
     return {channel, entry.Token};
 }
 

@@ -13,7 +13,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Lumo::Engine
@@ -45,6 +47,12 @@ public:
     // Opens the default sound device; without one, goes silent and logs one warning. Answers true
     // when sound is heard. Does nothing when already opened by Open or OpenSilent.
     static bool Open();
+    // Mixes into a file instead of a sound card (SDL's disk driver): raw signed 16-bit samples,
+    // FileChannels interleaved at FileSampleRate, taken at the real-time rate by the driver's own
+    // thread. For headless checks of the mix itself. False with the reason when it cannot open.
+    static bool OpenToFile(const std::filesystem::path& i_File, std::string& o_Error);
+    static constexpr int FileSampleRate = 44100;
+    static constexpr int FileChannels = 2;
     // Silent without trying a device (headless runs, tests). An empty clock means the game's
     // real time (Time::UnscaledTime). Replaces any open device.
     static void OpenSilent(Clock i_Clock = {});
@@ -64,6 +72,14 @@ public:
     static void SetVolume(AudioBus i_Bus, float i_Volume);
     static float Volume(AudioBus i_Bus);
 
+    // Headroom (a mixing device only; silent plays keep their volumes): while the peaks of everything playing
+    // (each clip's peak at its volume) add up past just under full scale, every channel plays at one gain
+    // that brings the sum back under it, so the mix never clips. A new play lowers the gain before it is
+    // heard; Update, once a frame, lets it climb back gently as sounds end.
+    static void Update();
+    // The gain of that headroom now, 0..1.
+    static float Headroom();
+
     // Plays the clip at a volume of 0..1 (before the bus settings). Sounds take the first idle
     // channel of the pool; music replaces whatever music plays. An empty voice when it cannot play.
     static AudioVoice Play(AudioBus i_Bus, const AudioClip& i_Clip, bool i_Loop, float i_Volume);
@@ -73,7 +89,8 @@ public:
 
     // Channels in the pool, the music channel included.
     static int ChannelCount();
-    // The volume the channel plays at now: its play's volume times its bus volume, 0 when muted.
+    // The volume the channel plays at now: its play's volume times its bus volume and the headroom
+    // gain, 0 when muted.
     static float ChannelVolume(int i_Channel);
 
     // Clips call this when loaded so an open device decodes them at once.

@@ -1,12 +1,14 @@
 #include "engine/audio/MixerBackend.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <utility>
 
@@ -16,8 +18,8 @@ namespace
 {
 
 // 44.1 kHz stereo with ~23 ms buffers: short enough that a shot is heard with its muzzle flash.
-constexpr int k_Frequency = 44100;
-constexpr int k_OutputChannels = 2;
+constexpr int k_Frequency = AudioDevice::FileSampleRate;
+constexpr int k_OutputChannels = AudioDevice::FileChannels;
 constexpr int k_BufferFrames = 1024;
 
 std::shared_ptr<void> OwnChunk(Mix_Chunk* i_Chunk)
@@ -26,6 +28,24 @@ std::shared_ptr<void> OwnChunk(Mix_Chunk* i_Chunk)
         return nullptr;
     return std::shared_ptr<void>(i_Chunk,
                                  [](void* i_Samples) { Mix_FreeChunk(static_cast<Mix_Chunk*>(i_Samples)); });
+}
+
+// The largest magnitude of a chunk decoded into the device's signed 16-bit samples.
+float PeakOf(const Mix_Chunk& i_Chunk)
+{
+    const auto* const samples = reinterpret_cast<const Sint16*>(i_Chunk.abuf);
+    int peak = 0;
+    for (Uint32 index = 0; index < i_Chunk.alen / sizeof(Sint16); ++index)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[index])));
+    return static_cast<float>(peak) / 32768.0f;
+}
+
+// Hands the decoded chunk (or its absence) and its peak to the clip.
+void Keep(const AudioClip& i_Clip, std::uint64_t i_Generation, Mix_Chunk* i_Chunk)
+{
+    if (i_Chunk != nullptr)
+        i_Clip.SetPeak(PeakOf(*i_Chunk));
+    i_Clip.SetDeviceSamples(i_Generation, OwnChunk(i_Chunk));
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -81,6 +101,26 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::uint64_t i_Generation, std
     return std::unique_ptr<MixerBackend>(new MixerBackend(i_Generation));
 }
 
+std::unique_ptr<MixerBackend> MixerBackend::OpenToFile(std::uint64_t i_Generation,
+                                                       const std::filesystem::path& i_File,
+                                                       std::string& o_Error)
+{
+    // SDL picks its driver and the disk driver its file when the audio subsystem starts; both are
+    // read from the environment. The driver writes one buffer, then sleeps a buffer's length.
+    const char* const chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = chosen != nullptr ? chosen : "";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", i_File.c_str(), 1);
+    std::unique_ptr<MixerBackend> mixer = Open(i_Generation, o_Error);
+    if (chosen != nullptr)
+        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    if (mixer == nullptr)
+        o_Error = "the audio file '" + i_File.string() + "' cannot be written: " + o_Error;
+    return mixer;
+}
+
 MixerBackend::~MixerBackend()
 {
     Mix_HaltChannel(-1);
@@ -106,7 +146,7 @@ void MixerBackend::Prepare(const AudioClip& i_Clip, std::string_view i_Bytes)
         Mix_LoadWAV_RW(SDL_RWFromConstMem(i_Bytes.data(), static_cast<int>(i_Bytes.size())), 1);
     if (chunk == nullptr)
         Log::Error("{}: the sound device cannot decode the clip: {}", i_Clip.File().string(), Mix_GetError());
-    i_Clip.SetDeviceSamples(m_Generation, OwnChunk(chunk));
+    Keep(i_Clip, m_Generation, chunk);
 }
 
 bool MixerBackend::Play(int i_Channel, const AudioClip& i_Clip, bool i_Loop)
@@ -118,7 +158,7 @@ bool MixerBackend::Play(int i_Channel, const AudioClip& i_Clip, bool i_Loop)
         if (chunk == nullptr)
             Log::Error("{}: the sound device cannot decode the clip: {}", i_Clip.File().string(),
                        Mix_GetError());
-        i_Clip.SetDeviceSamples(m_Generation, OwnChunk(chunk));
+        Keep(i_Clip, m_Generation, chunk);
     }
     auto* const chunk = static_cast<Mix_Chunk*>(i_Clip.DeviceSamples());
     if (chunk == nullptr)

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ class MixerBackend final : public AudioBackend
 public:
     // Opens the default sound device; null with the reason in o_Error when there is none.
     static std::unique_ptr<MixerBackend> Open(std::uint64_t i_Generation, std::string& o_Error);
+    // The same mixer writing raw samples to the file through SDL's disk driver (the format of
+    // AudioDevice::OpenToFile).
+    static std::unique_ptr<MixerBackend>
+    OpenToFile(std::uint64_t i_Generation, const std::filesystem::path& i_File, std::string& o_Error);
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;

@@ -98,6 +98,11 @@ int SoundManager::idleSourceIndex()
     return static_cast<int>(m_SoundSources.size()) - 1;
 }
 
+void SoundManager::Update()
+{
+    Lumo::Engine::AudioDevice::Update();
+}
+
 void SoundManager::Reflect(Lumo::Engine::Reflector& io_Reflector)
 {
     SoundManagerBase::Reflect(io_Reflector);

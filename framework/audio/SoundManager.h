@@ -49,6 +49,7 @@ public:
         SlotLose = 16,
         LevelWin = 17,
         LevelFail = 18,
+        TargetBreak = 19,
     };
 
     // One effect of the list.
@@ -84,6 +85,10 @@ public:
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector);
 
+protected:
+    // Lets the device's headroom follow the sounds that ended.
+    void Update() override;
+
 private:
     void play(const SoundData& i_Sound, float i_Volume);
     // The first idle pooled source, or a new one appended to the pool; answers its index.
@@ -94,6 +99,6 @@ private:
 };
 LUMO_ENUM_NAMES(SoundManager::eSoundName, Empty, ButtonClick, CoinPicup, Shot, EnemyHit, EnemyDie, PlayerHit,
                 PlayerDie, Explosion, Glass, CarBreak, CoinLand, SlotLever, ReelSpin, ReelStop, SlotWin,
-                SlotLose, LevelWin, LevelFail)
+                SlotLose, LevelWin, LevelFail, TargetBreak)
 
 } // namespace OrvaneSDKSlim

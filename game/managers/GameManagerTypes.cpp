@@ -4,6 +4,7 @@
 #include "game/managers/ClearInRestart.h"
 #include "game/managers/Destroyer.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/GameSoundEvents.h"
 #include "game/managers/HapticSpawnManager.h"
 #include "game/managers/LevelEndFallback.h"
 #include "game/managers/LevelObject.h"
@@ -24,6 +25,7 @@ void RegisterGameManagerTypes()
     ComponentRegistry::Register<LevelObject>("LevelObject");
     ComponentRegistry::Register<TimeScaleManager>("TimeScaleManager");
     ComponentRegistry::Register<HapticSpawnManager>("HapticSpawnManager");
+    ComponentRegistry::Register<GameSoundEvents>("GameSoundEvents");
     ComponentRegistry::Register<ClearInRestart>("ClearInRestart");
     ComponentRegistry::Register<Destroyer>("Destroyer");
     ComponentRegistry::Register<SimpleSpawner>("SimpleSpawner");

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/audio/SoundManager.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/eTags.h"
 #include "game/managers/LevelSpawner.h"
@@ -26,6 +27,9 @@ constexpr float k_SnapBackDistance = 0.25f;
 
 void Bullet::Explosion()
 {
+    if (SoundHitWork())
+        if (OrvaneSDKSlim::SoundManager* const sound = OrvaneSDKSlim::SoundManager::Instance())
+            sound->PlaySound(OrvaneSDKSlim::eSoundTag::Hit, 1.0f);
     if (Engine::GameObject* const impact = Impact.Get())
     {
         impact->GetTransform().SetParent(Managers::LevelSpawner::Root());

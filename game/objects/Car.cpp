@@ -53,6 +53,7 @@ void Car::OnTriggerEnter(Engine::Collider& i_Other)
         wheel->Explosion(m_WheelExplosion, position);
         playWheelParticle(wheel->GetTransform().Position());
         std::erase_if(m_Wheels, [wheel](const Engine::Ref<Wheel>& i_Ref) { return i_Ref.Get() == wheel; });
+        WheelBrokenListeners(*this, *wheel);
     }
     if (Engine::Rigidbody* const carBody = m_Body.Get())
         carBody->AddForceAtPosition(bulletTransform.Forward() * m_Force, position,

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsReceiver.h"
 #include "game/objects/ExplosionData.h"
@@ -27,6 +28,9 @@ class Wheel;
 class Car : public Engine::Component, public Engine::PhysicsReceiver
 {
 public:
+    // (car, wheel) as a shot knocks a wheel off.
+    static inline Engine::Event<Car&, Wheel&> WheelBrokenListeners;
+
     // The wheels not broken off yet, in their original order.
     const std::vector<Engine::Ref<Wheel>>& Wheels() const { return m_Wheels; }
     // The nearest wheel closer than the break distance to the point (the earlier one on a tie), or

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/audio/SoundManager.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/eTags.h"
 
@@ -36,6 +37,8 @@ void Gem::StartPickup()
     if (!m_CanPickup)
         return;
     m_CanPickup = false;
+    if (OrvaneSDKSlim::SoundManager* const sound = OrvaneSDKSlim::SoundManager::Instance())
+        sound->PlaySound(OrvaneSDKSlim::SoundManager::eSoundName::CoinPicup, 1.0f);
     PickupListeners(*this);
     GetGameObject().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "tools/sfxgen/Oscillators.h"
 #include "tools/sfxgen/SoundShaping.h"
 #include "tools/sfxgen/StateVariableFilter.h"
+#include "tools/sfxgen/SynthParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,89 +14,6 @@
 
 namespace Lumo::Tools::SfxGen
 {
-namespace
-{
-
-constexpr double k_Rate = 44100.0;
-
-Sound Silence(std::string i_Name, double i_Seconds)
-{
-    return {std::move(i_Name), static_cast<std::uint32_t>(k_Rate),
-            std::vector<float>(static_cast<std::size_t>(i_Seconds * k_Rate), 0.0f)};
-}
-
-double TimeOf(std::size_t i_Index)
-{
-    return static_cast<double>(i_Index) / k_Rate;
-}
-
-// A sine whose frequency falls from i_Start to i_End with the time constant: the body of thumps.
-class FallingTone
-{
-public:
-    FallingTone(double i_Start, double i_End, double i_TimeConstant)
-        : m_Start(i_Start), m_End(i_End), m_TimeConstant(i_TimeConstant)
-    {
-    }
-    double Next(double i_Time)
-    {
-        const double value = Sine(m_Phase);
-        m_Phase =
-            std::fmod(m_Phase + (m_End + (m_Start - m_End) * Decay(i_Time, m_TimeConstant)) / k_Rate, 1.0);
-        return value;
-    }
-
-private:
-    double m_Start;
-    double m_End;
-    double m_TimeConstant;
-    double m_Phase = 0.0;
-};
-
-// A short tick of band-passed noise starting at i_At, added into the samples.
-void AddTick(std::vector<float>& io_Samples, double i_At, double i_Centre, double i_TimeConstant,
-             double i_Level, std::uint32_t i_Seed)
-{
-    NoiseSource noise(i_Seed);
-    StateVariableFilter filter(k_Rate, 2.0);
-    const auto first = static_cast<std::size_t>(i_At * k_Rate);
-    const auto length = static_cast<std::size_t>(i_TimeConstant * 8.0 * k_Rate);
-    for (std::size_t index = 0; index < length && first + index < io_Samples.size(); ++index)
-    {
-        const double time = TimeOf(index);
-        io_Samples[first + index] += static_cast<float>(i_Level * filter.Band(noise.Next(), i_Centre) *
-                                                        Pluck(time, 0.0003, i_TimeConstant));
-    }
-}
-
-// A ringing partial starting at i_At, added into the samples.
-void AddRing(std::vector<float>& io_Samples, double i_At, double i_Frequency, double i_TimeConstant,
-             double i_Level)
-{
-    const auto first = static_cast<std::size_t>(i_At * k_Rate);
-    const auto length = static_cast<std::size_t>(i_TimeConstant * 7.0 * k_Rate);
-    for (std::size_t index = 0; index < length && first + index < io_Samples.size(); ++index)
-    {
-        const double time = TimeOf(index);
-        io_Samples[first + index] += static_cast<float>(i_Level * Sine(std::fmod(i_Frequency * time, 1.0)) *
-                                                        Pluck(time, 0.001, i_TimeConstant));
-    }
-}
-
-void Finish(Sound& io_Sound, double i_Drive, double i_Peak, double i_FadeOut)
-{
-    RemoveOffset(io_Sound.Samples, k_Rate);
-    if (i_Drive > 0.0)
-    {
-        Normalise(io_Sound.Samples, 1.0);
-        SoftClip(io_Sound.Samples, i_Drive);
-    }
-    Normalise(io_Sound.Samples, i_Peak);
-    Fade(io_Sound.Samples, k_Rate, 0.0005, i_FadeOut);
-}
-
-} // namespace
-
 Sound GunShot()
 {
     Sound sound = Silence("GunShot", 0.5);

@@ -1,5 +1,7 @@
 #include "tools/sfxgen/SoundSet.h"
 
+#include "tools/sfxgen/CombatSounds.h"
+#include "tools/sfxgen/Jingles.h"
 #include "tools/sfxgen/MusicLoop.h"
 #include "tools/sfxgen/SoundEffects.h"
 #include "tools/sfxgen/WavWriter.h"
@@ -20,6 +22,18 @@ std::vector<Sound> AllSounds()
     sounds.push_back(GlassBreak());
     sounds.push_back(SlotLever());
     sounds.push_back(SlotReelStop());
+    sounds.push_back(Hit2());
+    sounds.push_back(EnemyDie());
+    sounds.push_back(PlayerHit());
+    sounds.push_back(PlayerDie());
+    sounds.push_back(CarBreak());
+    sounds.push_back(TargetBreak());
+    sounds.push_back(CoinLand());
+    sounds.push_back(ReelSpin());
+    sounds.push_back(SlotWin());
+    sounds.push_back(SlotLose());
+    sounds.push_back(LevelWin());
+    sounds.push_back(LevelFail());
     sounds.push_back(MusicLoop());
     return sounds;
 }

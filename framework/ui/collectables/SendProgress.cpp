@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/audio/HapticManager.h"
+#include "framework/audio/SoundManager.h"
 
 namespace OrvaneSDKSlim
 {
@@ -18,6 +19,8 @@ void SendProgress::Landed(std::int32_t i_Value, const SendHaptics& i_Haptics)
 {
     m_Received += i_Value;
     const bool complete = m_Received == m_Amount;
+    if (SoundManager* const sound = SoundManager::Instance())
+        sound->PlaySound(SoundManager::eSoundName::CoinLand, 1.0f);
     if (complete && m_Callback)
     {
         // The callback may start the next send on this sender, which replaces it.

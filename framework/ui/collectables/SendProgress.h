@@ -1,8 +1,8 @@
 #pragma once
 // The bookkeeping of one send (collectable senders and the older coin sender): the amount sent so
 // far, the amount landed so far, the completion callback and the haptic of each landing, of which
-// a sender plays at most one per cool-down (of game time). A new send starts over; icons of an
-// earlier send still in flight then count toward the new one.
+// a sender plays at most one per cool-down (of game time). Every landing clinks (CoinLand). A new send starts
+// over; icons of an earlier send still in flight then count toward the new one.
 
 #include "framework/audio/HapticTypes.h"
 

@@ -140,6 +140,11 @@ TEST(SimArgumentsTest, EveryOptionInBothSpellings)
     EXPECT_EQ(std::get<SimOptions>(Parse({"--seconds", "0.01"})).FrameCount(), 1);
     EXPECT_EQ(std::get<SimOptions>(Parse({"--level-file", "x.json"})).LevelFile,
               std::filesystem::path("x.json"));
+    // The sound's file does not stop a bot from playing an outside level to its end.
+    const SimOptions recorded =
+        std::get<SimOptions>(Parse({"--level-file", "x.json", "--bot", "aim", "--audio-file", "mix.raw"}));
+    EXPECT_EQ(recorded.AudioFile, std::filesystem::path("mix.raw"));
+    EXPECT_TRUE(recorded.Levels);
 }
 
 TEST(SimArgumentsTest, BadCommandLinesGetOneSentence)
@@ -165,6 +170,9 @@ TEST(SimArgumentsTest, BadCommandLinesGetOneSentence)
          "--frames and --seconds both say how long to run; give one of them."},
         {{"--level", "1", "--level-file", "l.json"},
          "--level and --level-file both choose the level; give one of them."},
+        {{"--levels", "1-2", "--fresh-levels", "--audio-file", "mix.raw"},
+         "--audio-file records one session and --fresh-levels boots one for every level; leave one of them "
+         "out."},
     };
     for (const Case& test : cases)
     {

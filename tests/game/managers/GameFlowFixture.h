@@ -129,8 +129,9 @@ protected:
         Write("scenes/main.json", scene);
         // The scene's interface, camera rig and scenery use the repository's pictures, meshes and
         // materials.
-        for (const char* folder : {"sprites", "textures", "meshes", "materials", "templates/scenery",
-                                   "templates/ui", "audio", "templates/cameras", "templates/effects"})
+        for (const char* folder :
+             {"sprites", "textures", "meshes", "materials", "templates/scenery", "templates/ui", "audio",
+              "templates/audio", "templates/cameras", "templates/effects"})
         {
             std::filesystem::create_directories((m_Assets->Path() / folder).parent_path());
             std::filesystem::copy(RepositoryAssets() / folder, m_Assets->Path() / folder,
