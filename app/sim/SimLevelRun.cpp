@@ -12,6 +12,7 @@
 #include "framework/core/GameManagerBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/data/LevelData.h"
+#include "game/managers/CoinManager.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/coins/CoinEarnIcon.h"
 
@@ -25,6 +26,7 @@ namespace Lumo::App::Sim
 
 using Game::Characters::CharacterBase;
 using Game::Data::LevelData;
+using Game::Managers::CoinManager;
 using Game::Managers::GameManager;
 using OrvaneSDKSlim::GameManagerV1::eGameState;
 using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
@@ -142,9 +144,15 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
 {
     GameManager& manager = *GameManager::Instance();
     o_Result.Level = LevelData::Level();
+    if (i_Setup.Bot == "aim")
+    {
+        const std::int32_t before = CoinManager::Instance().CoinCount();
+        if (!UseFreeSlotPull(io_Session, o_Problem))
+            return false;
+        o_Result.SlotCoins = CoinManager::Instance().CoinCount() - before;
+    }
     const LevelTally tally(o_Result);
-    if ((i_Setup.Bot == "aim" && !UseFreeSlotPull(io_Session, o_Problem)) ||
-        !StartLevelByWelcomeTap(io_Session, o_Problem))
+    if (!StartLevelByWelcomeTap(io_Session, o_Problem))
         return false;
     const auto start = std::chrono::steady_clock::now();
     const double startTime = Engine::Time::GameTime();
@@ -253,20 +261,24 @@ std::string FormatLevelResultJson(const SimLevelResult& i_Result)
 {
     return fmt::format(
         R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
-        R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{}}})",
+        R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{},)"
+        R"("slotCoins":{}}})",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited);
+        i_Result.CoinsCredited, i_Result.SlotCoins);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
         "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins, {} coins credited.",
+        "{} deaths, {} continues used; {} coins, {} coins credited{}.",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited);
+        i_Result.CoinsCredited,
+        i_Result.SlotCoins != 0
+            ? fmt::format("; {} coins from the slot machine before it", i_Result.SlotCoins)
+            : std::string());
 }
 
 } // namespace Lumo::App::Sim
