@@ -13,40 +13,48 @@
 namespace Lumo::Game::Data
 {
 
-struct StopSlowData
+// When each reel is told to stop, and the pause before the result.
+struct StopDelayData
 {
     float DelayStopSpin01 = 0.5f; // seconds before reel 0 is told to stop
     float DelayStopSpin02 = 0.5f; // seconds before reel 1 is told to stop
     float DelayStopSpin03 = 0.5f; // seconds before every later reel is told to stop
     float DelayAfterSpin = 0.15f; // seconds between the last lock and the result
-    float TimeStop = 0.8f;        // seconds of the deceleration
-    float SpeedStop = 0.25f;      // turns per second once decelerated
 
+    // The delay before reel i_Index is told to stop.
+    float DelayStopSpin(const std::int32_t i_Index) const
+    {
+        return i_Index == 0 ? DelayStopSpin01 : i_Index == 1 ? DelayStopSpin02 : DelayStopSpin03;
+    }
     void Reflect(Engine::Reflector& io_Reflector)
     {
         io_Reflector.Field("DelayStopSpin01", DelayStopSpin01);
         io_Reflector.Field("DelayStopSpin02", DelayStopSpin02);
         io_Reflector.Field("DelayStopSpin03", DelayStopSpin03);
         io_Reflector.Field("DelayAfterSpin", DelayAfterSpin);
+    }
+};
+
+struct StopSlowData : StopDelayData
+{
+    float TimeStop = 0.8f;   // seconds of the deceleration
+    float SpeedStop = 0.25f; // turns per second once decelerated
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        StopDelayData::Reflect(io_Reflector);
         io_Reflector.Field("TimeStop", TimeStop);
         io_Reflector.Field("SpeedStop", SpeedStop);
     }
 };
 
-struct StopHardData
+struct StopHardData : StopDelayData
 {
-    float DelayStopSpin01 = 0.5f; // seconds before reel 0 is told to stop
-    float DelayStopSpin02 = 0.5f; // seconds before reel 1 is told to stop
-    float DelayStopSpin03 = 0.5f; // seconds before every later reel is told to stop
-    float DelayAfterSpin = 0.15f; // seconds between the last lock and the result
-    float TimeStop = 0.2f;        // shortest seconds of the bounce onto the centre line
+    float TimeStop = 0.2f; // shortest seconds of the bounce onto the centre line
 
     void Reflect(Engine::Reflector& io_Reflector)
     {
-        io_Reflector.Field("DelayStopSpin01", DelayStopSpin01);
-        io_Reflector.Field("DelayStopSpin02", DelayStopSpin02);
-        io_Reflector.Field("DelayStopSpin03", DelayStopSpin03);
-        io_Reflector.Field("DelayAfterSpin", DelayAfterSpin);
+        StopDelayData::Reflect(io_Reflector);
         io_Reflector.Field("TimeStop", TimeStop);
     }
 };
@@ -117,20 +125,10 @@ struct SlotMachineData
     {
         return i_Index == 0 ? Speed01 : i_Index == 1 ? Speed02 : Speed03;
     }
-    // Seconds before reel i_Index is told to stop, from the timings of TypeStop.
-    float DelayStopSpin(const std::int32_t i_Index) const
+    // The stop timings of TypeStop.
+    const StopDelayData& StopDelays() const
     {
-        if (TypeStop == eTypeStop::Hard)
-            return i_Index == 0   ? StopHard.DelayStopSpin01
-                   : i_Index == 1 ? StopHard.DelayStopSpin02
-                                  : StopHard.DelayStopSpin03;
-        return i_Index == 0   ? StopSlow.DelayStopSpin01
-               : i_Index == 1 ? StopSlow.DelayStopSpin02
-                              : StopSlow.DelayStopSpin03;
-    }
-    float DelayAfterSpin() const
-    {
-        return TypeStop == eTypeStop::Hard ? StopHard.DelayAfterSpin : StopSlow.DelayAfterSpin;
+        return TypeStop == eTypeStop::Hard ? static_cast<const StopDelayData&>(StopHard) : StopSlow;
     }
 
     void Reflect(Engine::Reflector& io_Reflector)

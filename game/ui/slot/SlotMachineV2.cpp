@@ -159,7 +159,7 @@ Engine::Routine SlotMachineV2::spinRoutine()
     PlaySlotSound(eSoundName::ReelSpin);
     for (std::size_t i = 0; i < m_SlotLines.size() && i < m_Decided.size(); ++i)
     {
-        co_await Engine::WaitForSeconds(settings.DelayStopSpin(static_cast<std::int32_t>(i)));
+        co_await Engine::WaitForSeconds(settings.StopDelays().DelayStopSpin(static_cast<std::int32_t>(i)));
         const Engine::Ref<SlotLine> reel = m_SlotLines[i];
         if (reel.Get() == nullptr)
             continue;
@@ -170,7 +170,7 @@ Engine::Routine SlotMachineV2::spinRoutine()
     for (const Engine::Ref<SlotLine>& line : m_SlotLines)
         if (SlotLine* const reel = line.Get())
             reel->StartPulseAnimation();
-    co_await Engine::WaitForSeconds(settings.DelayAfterSpin());
+    co_await Engine::WaitForSeconds(settings.StopDelays().DelayAfterSpin);
     setLightScale(k_IdleLightScale);
     co_await resultRoutine();
 }

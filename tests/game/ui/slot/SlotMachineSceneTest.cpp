@@ -5,6 +5,7 @@
 #include "game/managers/CoinManager.h"
 #include "game/managers/SlotMachineManager.h"
 #include "game/ui/slot/OneMoreController.h"
+#include "game/ui/slot/SlotLight.h"
 #include "game/ui/slot/SlotLine.h"
 #include "game/ui/slot/SlotMachineV2.h"
 #include "tests/game/ui/InterfaceScene.h"
@@ -76,6 +77,16 @@ protected:
         return Part("OneMore/OneMoreCoins/Price").GetComponent<Engine::Text>()->GetText();
     }
     bool BadgeShown() const { return Screens("Welcome/Root/SafeArea/SlotButton/Badge").ActiveSelf(); }
+    // The hold factor every bulb of the machine has; -1 when they differ.
+    float LightScale() const
+    {
+        const std::vector<SlotLight*> lights = Screens(k_Machine).GetComponentsInChildren<SlotLight>(true);
+        EXPECT_FALSE(lights.empty());
+        for (const SlotLight* const light : lights)
+            if (light->TimeScale != lights.front()->TimeScale)
+                return -1.0f;
+        return lights.front()->TimeScale;
+    }
     static std::int32_t Wallet() { return CoinManager::Instance().CoinCount(); }
 
     // Runs until the machine is in the state (at most 15 s).
@@ -117,10 +128,13 @@ TEST_F(SlotMachineSceneTest, AFreeWinOfCoinsPaysThePileWhenClaimedAndStartsTheCo
     EXPECT_EQ(prize % 50, 0);
     EXPECT_EQ(Part("Machine/Header/Prize").GetComponent<Engine::Text>()->GetText(), std::to_string(prize));
 
+    EXPECT_EQ(LightScale(), SlotMachineV2::k_IdleLightScale);
     WinOnly(1, 0, 0);
     TapPart("Lever");
     EXPECT_EQ(Machine().State(), eState::Spin);
+    EXPECT_EQ(LightScale(), SlotMachineV2::k_SpinLightScale);
     RunUntil(eState::ShowPrize);
+    EXPECT_EQ(LightScale(), SlotMachineV2::k_IdleLightScale);
     EXPECT_TRUE(Shown("PrizeCoins"));
     EXPECT_FALSE(Shown("Machine"));
     for (const Engine::Ref<SlotLine>& reel : Machine().SlotLines())
