@@ -46,6 +46,8 @@ struct SimOptions
     bool FreshLevels = false;
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // With --levels: wins are claimed with the rewarded video and its multiplier arrow.
+    bool ClaimVideo = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

@@ -4,7 +4,6 @@
 #include "game/managers/ClearInRestart.h"
 #include "game/managers/Destroyer.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/LevelEndFallback.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/managers/SimpleSpawner.h"
@@ -18,7 +17,6 @@ void RegisterGameManagerTypes()
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LevelSpawner>("LevelSpawner");
-    ComponentRegistry::Register<LevelEndFallback>("LevelEndFallback");
     ComponentRegistry::Register<LevelObject>("LevelObject");
     ComponentRegistry::Register<TimeScaleManager>("TimeScaleManager");
     ComponentRegistry::Register<ClearInRestart>("ClearInRestart");

@@ -27,6 +27,13 @@
 #include "game/ui/hud/ProgressBar.h"
 #include "game/ui/hud/Top.h"
 #include "game/ui/hud/Tutorial.h"
+#include "game/ui/levelend/Button_ClaimMoney_RV_1.h"
+#include "game/ui/levelend/ClaimPanel.h"
+#include "game/ui/levelend/LevelCompleteController.h"
+#include "game/ui/levelend/LevelFailScreen.h"
+#include "game/ui/levelend/LevelWin.h"
+#include "game/ui/levelend/ReviveController.h"
+#include "game/ui/levelend/RewardVideoController.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/minimap/MiniMapLevelIcon.h"
 #include "game/ui/screens/BackKeyHandler.h"
@@ -75,6 +82,22 @@ void registerScreens()
     ComponentRegistry::Register<LevelSkippedNotice>("LevelSkippedNotice");
 }
 
+void registerLevelEnd()
+{
+    using Engine::ComponentRegistry;
+    using Engine::OperationRegistry;
+    ComponentRegistry::Register<LevelWin>("LevelWin");
+    ComponentRegistry::Register<LevelFailScreen>("LevelFailScreen");
+    ComponentRegistry::Register<ClaimPanel>("ClaimPanel");
+    ComponentRegistry::Register<LevelCompleteController>("LevelCompleteController");
+    OperationRegistry::Register<&LevelCompleteController::ClaimSimpleDown>("LevelCompleteController",
+                                                                           "ClaimSimpleDown");
+    ComponentRegistry::Register<ReviveController>("ReviveController");
+    OperationRegistry::Register<&ReviveController::ReviveDown>("ReviveController", "ReviveDown");
+    ComponentRegistry::Register<RewardVideoController>("RewardVideoController");
+    ComponentRegistry::Register<OrvaneSDKSlim::Button_ClaimMoney_RV_1>("Button_ClaimMoney_RV_1");
+}
+
 } // namespace
 
 void RegisterGameUiTypes()
@@ -96,6 +119,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<MiniMap>("MiniMap");
     ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
     registerScreens();
+    registerLevelEnd();
     ComponentRegistry::Register<CoinCountText>("CoinCountText");
     ComponentRegistry::Register<CoinEarnIcon>("CoinEarnIcon");
     ComponentRegistry::Register<CoinEarnSpawner>("CoinEarnSpawner");
