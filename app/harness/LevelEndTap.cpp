@@ -34,9 +34,13 @@ const Engine::RectTransform* tappable(SimSession& i_Session, const std::string_v
     return object->GetComponent<Engine::RectTransform>();
 }
 
-// Taps the first tappable button of the list each frame until the game resets.
+// Game seconds the video claim waits once it can be pressed, so that its arrow has swung.
+constexpr double k_VideoClaimWait = 0.8;
+
+// Taps the first of the buttons that has been tappable for i_Wait seconds, once, then runs frames
+// until the game resets.
 bool tapUntilReset(SimSession& io_Session, std::initializer_list<std::string_view> i_Buttons,
-                   const std::string_view i_What, std::string& o_Problem)
+                   const double i_Wait, const std::string_view i_What, std::string& o_Problem)
 {
     using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
     bool reset = false;
@@ -45,14 +49,22 @@ bool tapUntilReset(SimSession& io_Session, std::initializer_list<std::string_vie
     const auto frames = static_cast<std::int64_t>(std::ceil(k_EndSeconds / io_Session.FrameTime()));
     bool tapped = false;
     bool running = true;
+    double tappableFor = 0.0;
     for (std::int64_t frame = 0; frame < frames && !reset && running; ++frame)
     {
         for (const std::string_view name : i_Buttons)
-            if (const Engine::RectTransform* const button = tapped ? nullptr : tappable(io_Session, name))
+        {
+            const Engine::RectTransform* const button = tapped ? nullptr : tappable(io_Session, name);
+            if (button == nullptr)
+                continue;
+            if (tappableFor >= i_Wait)
             {
                 TapMiddleOf(*button, io_Session.Canvases());
                 tapped = true;
             }
+            tappableFor += io_Session.FrameTime();
+            break;
+        }
         running = io_Session.RunFrame(o_Problem);
     }
     GameManagerBase::OnGameReset.RemoveAll(&owner);
@@ -76,16 +88,16 @@ bool ClaimWinByTap(SimSession& io_Session, const bool i_TakeVideo, std::int32_t&
         &owner,
         [&o_Claimed](std::int32_t, const std::int32_t i_Coins, std::int32_t) { o_Claimed += i_Coins; });
     const bool moved =
-        i_TakeVideo
-            ? tapUntilReset(io_Session, {"ClaimVideo", "ClaimSimple"}, "the level-complete screen", o_Problem)
-            : tapUntilReset(io_Session, {"ClaimSimple"}, "the level-complete screen", o_Problem);
+        i_TakeVideo ? tapUntilReset(io_Session, {"ClaimVideo", "ClaimSimple"}, k_VideoClaimWait,
+                                    "the level-complete screen", o_Problem)
+                    : tapUntilReset(io_Session, {"ClaimSimple"}, 0.0, "the level-complete screen", o_Problem);
     LevelCompleteController::ClaimStartedListeners.RemoveAll(&owner);
     return moved;
 }
 
 bool RestartLossByTap(SimSession& io_Session, std::string& o_Problem)
 {
-    return tapUntilReset(io_Session, {"FailRestart"}, "the level-failed screen", o_Problem);
+    return tapUntilReset(io_Session, {"FailRestart"}, 0.0, "the level-failed screen", o_Problem);
 }
 
 } // namespace Lumo::App::Sim

@@ -11,6 +11,7 @@
 #include "game/characters/animators/AnimatorScaler.h"
 
 #include <string>
+#include <utility>
 
 namespace OrvaneSDKSlim
 {
@@ -79,9 +80,9 @@ void Button_ClaimMoney_RV_1::OnEnable()
                       [this] { videoClosedWithReward(); }, [this] { videoClosedWithoutReward(); }, Placement,
                       [this](const bool i_Interactable, eButtonInteractivityChangeReason)
                       { interactivityChanged(i_Interactable); });
-        if (rotator != nullptr && button->IsInteractable())
-            rotator->RestartAnimation();
     }
+    // The arrow's own animator resets itself when it is enabled, after this: it starts next frame.
+    m_StartSwing = true;
     refreshAmount();
 }
 
@@ -100,6 +101,9 @@ bool Button_ClaimMoney_RV_1::isInteractable() const
 void Button_ClaimMoney_RV_1::Update()
 {
     const ExtendedButton_RV* const button = m_ClaimRV.Get();
+    if (std::exchange(m_StartSwing, false) && button != nullptr && button->IsInteractable())
+        if (AnimatorRotator* const rotator = m_RewardArrowRotator.Get())
+            rotator->RestartAnimation();
     if (button != nullptr && (button->IsInteractable() || !button->DisableVisualOnClick))
         PickMultiplier();
 }

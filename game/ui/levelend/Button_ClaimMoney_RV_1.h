@@ -87,6 +87,7 @@ private:
     Lumo::Engine::Ref<AnimatorScaler> m_CoinGroupScaler; // pop of "Coin Group Reward"; optional
     Lumo::Engine::Ref<Lumo::Engine::Text> m_AmountText;  // the shown amount; optional
     bool m_ResetEventsWhenDisabled = true;
+    bool m_StartSwing = false; // the arrow starts swinging on the first frame after enabling
     std::vector<RewardVideoCallback> m_OnRewardVideoCallback;
     std::vector<Callback> m_OnClaimSuccess;
     std::vector<Callback> m_OnClaimFailed;

@@ -2,12 +2,12 @@
 
 #include "engine/assets/Reflector.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/coins/CoinEarnIcon.h"
 #include "game/ui/coins/CoinEarnSpawner.h"
-#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <cmath>
