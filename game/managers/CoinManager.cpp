@@ -30,7 +30,7 @@ void CoinManager::SetCoinCount(std::int32_t i_Value)
 
 bool CoinManager::AddCoinTogether(const std::int32_t i_Value, const std::span<const Engine::PrefEntry> i_Also)
 {
-    if (OrvaneSDKSlim::StorageManager::IsInstanceNull())
+    if (OrvaneSDKSlim::StorageManager::Instance() == nullptr)
         return false;
     std::vector<Engine::PrefEntry> entries{
         {std::string(OrvaneSDKSlim::StorageKeys::CoinCount), CoinCount() + i_Value}};
