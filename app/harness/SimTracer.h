@@ -6,6 +6,7 @@
 // write of a stored key (with the value it replaced). It subscribes when made and unsubscribes
 // when it ends; make it before the scene boots so that the start-up is traced too.
 
+#include "app/harness/ProgressionTracer.h"
 #include "app/harness/SimTrace.h"
 #include "engine/prefs/PrefValue.h"
 
@@ -46,6 +47,7 @@ private:
 
     Sink m_Sink;
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
+    ProgressionTracer m_Progression{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
 };
 
 } // namespace Lumo::App::Sim

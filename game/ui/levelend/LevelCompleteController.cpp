@@ -31,11 +31,6 @@ void LevelCompleteController::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_ClaimMultiplied", m_ClaimMultiplied);
 }
 
-void LevelCompleteController::Start()
-{
-    ClaimLedger::SettleInterrupted();
-}
-
 void LevelCompleteController::OnEnable()
 {
     m_NoThanksPressed = false;

@@ -3,8 +3,8 @@
 // video claim with its multiplier arrow), flies the reward into the wallet; only once every coin
 // has landed is the level counted as won, the level index advanced and the game reset for the
 // next level. A second claim while one is under way is ignored. The claim is recorded in the
-// ClaimLedger, so a quit during the flight neither pays twice nor loses coins; an interrupted
-// claim is settled when the screen starts.
+// ClaimLedger, so a quit during the flight neither pays twice nor loses coins (the level-won
+// screen settles an interrupted claim at the next start).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -40,7 +40,6 @@ public:
     void Reflect(Engine::Reflector& io_Reflector);
 
 protected:
-    void Start() override;
     void OnEnable() override;
 
 private:

@@ -46,12 +46,16 @@ protected:
         GameManagerBase::OnLevelCompleted.RemoveAll(this);
     }
 
-    // Boots at level 1 (on the given level file when one is given) and starts the level.
-    void Start(const bool i_DummyAds = false, std::optional<std::filesystem::path> i_LevelFile = std::nullopt)
+    // Boots at the stored level (on the given level file when one is given) and starts the level;
+    // a fresh data folder unless the last one is kept, as a relaunch of the game.
+    void Start(const bool i_DummyAds = false, std::optional<std::filesystem::path> i_LevelFile = std::nullopt,
+               const bool i_KeepData = false)
     {
         OrvaneSDKSlim::AdsManagerBase::SetDummyAdsForced(i_DummyAds);
         Engine::Screen::SetSize(540, 960);
-        m_Data.emplace("lumo-levelend-data");
+        m_Session.reset();
+        if (!i_KeepData || !m_Data)
+            m_Data.emplace("lumo-levelend-data");
         App::Sim::SimSetup setup;
         setup.AssetsFolder = Lumo::Testing::RepositoryAssets();
         setup.DataFolder = m_Data->Path();
@@ -143,6 +147,7 @@ TEST_F(LevelEndScreensTest, TheClaimCountsTheLevelOnceEveryCoinHasLandedAndASeco
     Win();
     TapOn(std::string(k_Complete) + "Claim/ClaimSimple");
     EXPECT_TRUE(Managers::ClaimLedger::IsOpen());
+    EXPECT_EQ(Balance(), before) << "coins are credited as their icons land";
     TapOn(std::string(k_Complete) + "Claim/ClaimSimple");
     EXPECT_THAT(m_Story, ElementsAre(fmt::format("claim {} 150 x1", level)))
         << "the level waits for the coins";
@@ -153,6 +158,29 @@ TEST_F(LevelEndScreensTest, TheClaimCountsTheLevelOnceEveryCoinHasLandedAndASeco
     EXPECT_EQ(Data::LevelData::Level(), level + 1);
     EXPECT_FALSE(Managers::ClaimLedger::IsOpen());
     EXPECT_EQ(OrvaneSDKSlim::Prefs::GetInt(OrvaneSDKSlim::StorageKeys::TotalGameWins), 1);
+}
+
+// A quit while the reward's coins fly leaves the claim recorded: the next start pays what had not
+// landed, once, and the game opens on the next level (reached when the level was won).
+TEST_F(LevelEndScreensTest, AClaimInterruptedByAQuitIsPaidOnceAtTheNextStart)
+{
+    Start();
+    const std::int32_t level = Data::LevelData::Level();
+    Win();
+    const std::int32_t before = Balance();
+    TapOn(std::string(k_Complete) + "Claim/ClaimSimple");
+    Seconds(0.7f);
+    const std::int32_t landed = Balance() - before;
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 150);
+    EXPECT_EQ(Managers::ClaimLedger::Left(), 150 - landed);
+
+    Start(false, std::nullopt, true);
+    EXPECT_EQ(Balance(), before + 150);
+    EXPECT_FALSE(Managers::ClaimLedger::IsOpen());
+    EXPECT_EQ(Data::LevelData::Level(), level + 1);
+    Start(false, std::nullopt, true);
+    EXPECT_EQ(Balance(), before + 150) << "paid once";
 }
 
 // The video claim takes the multiplier the arrow points at when the video ends.
