@@ -44,6 +44,13 @@
 #include "game/ui/screens/Screen_Welcome.h"
 #include "game/ui/screens/SettingsPanel.h"
 #include "game/ui/screens/Welcome.h"
+#include "game/ui/shop/GunSkinContent.h"
+#include "game/ui/shop/GunSkinIcon.h"
+#include "game/ui/shop/PlayerSkinContent.h"
+#include "game/ui/shop/ShopScreen.h"
+#include "game/ui/shop/SkinIcon.h"
+#include "game/ui/shop/SkinPreview.h"
+#include "game/ui/shop/TryOnceController.h"
 
 namespace Lumo::Game::UI
 {
@@ -98,6 +105,34 @@ void registerLevelEnd()
     ComponentRegistry::Register<OrvaneSDKSlim::Button_ClaimMoney_RV_1>("Button_ClaimMoney_RV_1");
 }
 
+template <typename Icon> void registerShopIcon(const char* i_Name)
+{
+    Engine::ComponentRegistry::Register<Icon>(i_Name);
+    Engine::OperationRegistry::Register<&Icon::DownSelect>(i_Name, "DownSelect");
+    Engine::OperationRegistry::Register<&Icon::DownBuy>(i_Name, "DownBuy");
+}
+
+template <typename Page> void registerShopPage(const char* i_Name)
+{
+    Engine::ComponentRegistry::Register<Page>(i_Name);
+    Engine::OperationRegistry::Register<&Page::DownTryOnce>(i_Name, "DownTryOnce");
+    Engine::OperationRegistry::Register<&Page::DownTryOnceCoins>(i_Name, "DownTryOnceCoins");
+}
+
+void registerShop()
+{
+    using Engine::ComponentRegistry;
+    registerShopIcon<SkinIcon>("SkinIcon");
+    registerShopIcon<GunSkinIcon>("GunSkinIcon");
+    registerShopPage<PlayerSkinContent>("PlayerSkinContent");
+    registerShopPage<GunSkinContent>("GunSkinContent");
+    ComponentRegistry::Register<SkinPreview>("SkinPreview");
+    ComponentRegistry::Register<TryOnceController>("TryOnceController");
+    ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    Engine::OperationRegistry::Register<&ShopScreen::ShowPlayerSkins>("ShopScreen", "ShowPlayerSkins");
+    Engine::OperationRegistry::Register<&ShopScreen::ShowGunSkins>("ShopScreen", "ShowGunSkins");
+}
+
 } // namespace
 
 void RegisterGameUiTypes()
@@ -120,6 +155,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
     registerScreens();
     registerLevelEnd();
+    registerShop();
     ComponentRegistry::Register<CoinCountText>("CoinCountText");
     ComponentRegistry::Register<CoinEarnIcon>("CoinEarnIcon");
     ComponentRegistry::Register<CoinEarnSpawner>("CoinEarnSpawner");
