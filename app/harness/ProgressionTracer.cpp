@@ -4,6 +4,7 @@
 #include "game/data/GameConfig.h"
 #include "game/ui/levelend/LevelCompleteController.h"
 #include "game/ui/levelend/ReviveController.h"
+#include "game/ui/shop/SkinPurchase.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ namespace Lumo::App::Sim
 
 using Game::UI::LevelCompleteController;
 using Game::UI::ReviveController;
+using Game::UI::SkinPurchase;
 
 namespace
 {
@@ -41,6 +43,23 @@ ProgressionTracer::ProgressionTracer(Emit i_Emit) : m_Emit(std::move(i_Emit))
                                                      ? fmt::format("for {} coins", i_Spent)
                                                      : std::string("for a rewarded video")));
         });
+    const auto what = [](const SkinPurchase::eWhat i_What)
+    { return i_What == SkinPurchase::eWhat::PlayerSkin ? "player skin" : "gun skin"; };
+    SkinPurchase::PurchasedListeners.Add(
+        this,
+        [this, what](const SkinPurchase::eWhat i_What, const std::string& i_Name, const std::int32_t i_Price)
+        {
+            m_Emit(SimTraceLine::Event("Purchase",
+                                       fmt::format("{} {} for {} coins", what(i_What), i_Name, i_Price)));
+        });
+    SkinPurchase::TriedListeners.Add(
+        this,
+        [this, what](const SkinPurchase::eWhat i_What, const std::string& i_Name, const std::int32_t i_Price)
+        {
+            m_Emit(SimTraceLine::Event(
+                "TryOnce", i_Price > 0 ? fmt::format("{} {} for {} coins", what(i_What), i_Name, i_Price)
+                                       : fmt::format("{} {} for a rewarded video", what(i_What), i_Name)));
+        });
     Game::Data::SkinsPlayerData::UpdatedListeners.Add(
         this, [this] { m_Emit(SimTraceLine::Event("SkinWorn", "player " + wornName(false))); });
     Game::Data::SkinsGunData::UpdatedListeners.Add(
@@ -51,6 +70,8 @@ ProgressionTracer::~ProgressionTracer()
 {
     LevelCompleteController::ClaimStartedListeners.RemoveAll(this);
     ReviveController::RevivedListeners.RemoveAll(this);
+    SkinPurchase::PurchasedListeners.RemoveAll(this);
+    SkinPurchase::TriedListeners.RemoveAll(this);
     Game::Data::SkinsPlayerData::UpdatedListeners.RemoveAll(this);
     Game::Data::SkinsGunData::UpdatedListeners.RemoveAll(this);
 }

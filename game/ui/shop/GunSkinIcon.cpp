@@ -69,7 +69,7 @@ bool GunSkinIcon::Try(const std::int32_t i_Price)
     return SkinPurchase::Try(*m_GunSkinShopData, i_Price);
 }
 
-Engine::AssetRef<Engine::Sprite> GunSkinIcon::entryIcon() const
+Engine::AssetRef<Engine::Sprite> GunSkinIcon::EntryIcon() const
 {
     return Data::SkinsData::GetIcon(Data::SkinsData::eRewardType::Weapon, EntryName());
 }

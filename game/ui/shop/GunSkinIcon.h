@@ -27,11 +27,11 @@ public:
     void Wear() override;
     bool Buy() override;
     bool Try(std::int32_t i_Price) override;
+    Engine::AssetRef<Engine::Sprite> EntryIcon() const override;
 
     void Reflect(Engine::Reflector& io_Reflector);
 
 protected:
-    Engine::AssetRef<Engine::Sprite> entryIcon() const override;
     void subscribeCatalogue() override;
     void unsubscribeCatalogue() override;
 

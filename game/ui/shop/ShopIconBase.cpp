@@ -72,7 +72,7 @@ void ShopIconBase::UpdateGraphic()
     if (!HasEntry())
         return;
     if (Engine::Image* const icon = m_Icon.Get())
-        icon->SetSprite(entryIcon());
+        icon->SetSprite(EntryIcon());
     for (const Engine::Ref<Engine::GameObject>* state : {&m_Buy, &m_NoCoins, &m_Current, &m_Owned})
         setActive(*state, false);
     const std::string price = "$" + std::to_string(EntryPrice());

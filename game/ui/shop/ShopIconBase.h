@@ -48,6 +48,7 @@ public:
     virtual std::int32_t EntryPrice() const = 0;
     virtual bool IsEntryOpen() const = 0;
     virtual std::string WornName() const = 0;
+    virtual Engine::AssetRef<Engine::Sprite> EntryIcon() const = 0;
     // Makes the entry the worn one.
     virtual void Wear() = 0;
     // Spends the price and opens the entry together; false when the wallet is short.
@@ -61,7 +62,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    virtual Engine::AssetRef<Engine::Sprite> entryIcon() const = 0;
     virtual void subscribeCatalogue() = 0;
     virtual void unsubscribeCatalogue() = 0;
     // After a purchase: the player icon's feedback.

@@ -4,6 +4,8 @@
 #include "engine/assets/Reflector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SoundManager.h"
 #include "game/data/GameConfig.h"
@@ -38,7 +40,25 @@ void SkinContentBase::Reflect(Engine::Reflector& io_Reflector)
     io_Reflector.Field("m_TryOnce", m_TryOnce);
     io_Reflector.Field("m_TryOnceCost", m_TryOnceCost);
     io_Reflector.Field("m_Title", m_Title);
+    io_Reflector.Field("m_PreviewIcon", m_PreviewIcon);
     io_Reflector.Field("ShopSkinIcon", ShopSkinIcon);
+    io_Reflector.Field("m_Columns", m_Columns);
+    io_Reflector.Field("m_CellSize", m_CellSize);
+}
+
+void SkinContentBase::place(Engine::GameObject& io_Icon, const int i_Index) const
+{
+    Engine::RectTransform* const rect = io_Icon.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr)
+        return;
+    const int columns = std::max(m_Columns, 1);
+    const int row = i_Index / columns;
+    const int column = i_Index % columns;
+    const float half = static_cast<float>(columns - 1) * 0.5f;
+    rect->SetAnchorMin(glm::vec2(0.5f, 1.0f));
+    rect->SetAnchorMax(glm::vec2(0.5f, 1.0f));
+    rect->SetAnchoredPosition(glm::vec2((static_cast<float>(column) - half) * m_CellSize.x,
+                                        -(static_cast<float>(row) + 0.5f) * m_CellSize.y));
 }
 
 std::string SkinContentBase::TryOncePlacement(const std::string_view i_Title)
@@ -66,6 +86,9 @@ void SkinContentBase::OnEnable()
         ShopIconBase* const icon = copy != nullptr ? setUpIcon(*copy, index) : nullptr;
         if (icon == nullptr)
             continue;
+        place(*copy, index);
+        // Named as its entry, so scripts and tools find an icon by the skin's name.
+        copy->SetName(icon->EntryName());
         icon->DownListeners.Add(this, &SkinContentBase::skinDownCallback);
         m_Icons.emplace_back(icon);
     }
@@ -77,9 +100,19 @@ void SkinContentBase::OnEnable()
         if (wornIcon == nullptr && icon->EntryName() == worn)
             wornIcon = icon;
     }
+    show(wornIcon, true);
+}
+
+void SkinContentBase::show(const ShopIconBase* const i_Icon, const bool i_Dance)
+{
     if (Engine::Text* const title = m_Title.Get())
-        title->SetText(wornIcon != nullptr ? wornIcon->EntryTitle() : std::string{});
-    preview(wornIcon, true);
+        title->SetText(i_Icon != nullptr ? i_Icon->EntryTitle() : std::string{});
+    if (Engine::Image* const icon = m_PreviewIcon.Get())
+    {
+        icon->SetSprite(i_Icon != nullptr ? i_Icon->EntryIcon() : Engine::AssetRef<Engine::Sprite>{});
+        icon->GetGameObject().SetActive(i_Icon != nullptr);
+    }
+    preview(i_Icon, i_Dance);
 }
 
 std::vector<ShopIconBase*> SkinContentBase::Icons() const
@@ -116,9 +149,7 @@ void SkinContentBase::skinDownCallback(ShopIconBase& i_Icon)
     const std::string name = i_Icon.EntryName();
     for (ShopIconBase* const icon : Icons())
         icon->SetSelected(icon->EntryName() == name);
-    if (Engine::Text* const title = m_Title.Get())
-        title->SetText(i_Icon.EntryTitle());
-    preview(&i_Icon, i_Icon.IsEntryOpen());
+    show(&i_Icon, i_Icon.IsEntryOpen());
     refreshTryOnce();
 }
 

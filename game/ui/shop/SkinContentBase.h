@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace Lumo::Engine
 {
 class GameObject;
+class Image;
 class Reflector;
 class Text;
 class Transform;
@@ -57,18 +59,23 @@ protected:
     virtual std::string wornName() const = 0;
     // Shows the entry (null: none) in the page's preview; dancing for an owned skin.
     virtual void preview(const ShopIconBase* i_Icon, bool i_Dance) = 0;
-    virtual void onBuy(ShopIconBase&) {}
+    // Title, icon and preview of the entry (null: none).
+    void show(const ShopIconBase* i_Icon, bool i_Dance);
 
     void skinDownCallback(ShopIconBase& i_Icon);
     void refreshTryOnce();
     void grantTry(std::int32_t i_Price);
+    void place(Engine::GameObject& io_Icon, int i_Index) const;
 
     Engine::Ref<Engine::Transform> m_RootTransform;
     Engine::Ref<Engine::GameObject> m_TryOnce;
     Engine::Ref<Engine::Text> m_TryOnceCost;
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Image> m_PreviewIcon; // the shown entry's icon, large; optional
     Engine::TemplateRef<> ShopSkinIcon;
     std::vector<Engine::Ref<ShopIconBase>> m_Icons;
+    std::int32_t m_Columns = 3;           // icons per row, laid out from the container's top middle
+    glm::vec2 m_CellSize{300.0f, 320.0f}; // distance between icon centres, in canvas units
 };
 
 } // namespace Lumo::Game::UI

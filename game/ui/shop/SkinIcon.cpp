@@ -71,7 +71,7 @@ bool SkinIcon::Try(const std::int32_t i_Price)
     return SkinPurchase::Try(*m_PlayerSkinShopData, i_Price);
 }
 
-Engine::AssetRef<Engine::Sprite> SkinIcon::entryIcon() const
+Engine::AssetRef<Engine::Sprite> SkinIcon::EntryIcon() const
 {
     return Data::SkinsData::GetIcon(Data::SkinsData::eRewardType::Skin, EntryName());
 }

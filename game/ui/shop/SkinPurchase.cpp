@@ -24,8 +24,7 @@ bool SkinPurchase::Buy(Data::SkinPlayerData& io_Skin)
     const std::array<Engine::PrefEntry, 1> owned{Engine::PrefEntry{io_Skin.IsOpenKey(), 1}};
     if (!spend(io_Skin.Price, owned))
         return false;
-    // Stored already; this announces the opened skin.
-    io_Skin.SetOpen();
+    Data::SkinPlayerData::OpenedListeners.Invoke(io_Skin);
     PurchasedListeners.Invoke(eWhat::PlayerSkin, io_Skin.Name, io_Skin.Price);
     return true;
 }
@@ -35,7 +34,7 @@ bool SkinPurchase::Buy(Data::SkinGunData& io_Gun)
     const std::array<Engine::PrefEntry, 1> owned{Engine::PrefEntry{io_Gun.IsOpenKey(), 1}};
     if (!spend(io_Gun.Price, owned))
         return false;
-    io_Gun.SetOpen();
+    Data::SkinGunData::OpenedListeners.Invoke(io_Gun);
     PurchasedListeners.Invoke(eWhat::GunSkin, io_Gun.Name, io_Gun.Price);
     return true;
 }
