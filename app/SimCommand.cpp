@@ -20,8 +20,8 @@ const std::string_view SimUsage =
     "Usage: lumo sim [--frames N | --seconds S] [--frame-time SECONDS] [--level N | --level-file FILE]\n"
     "                [--seed S] [--script FILE] [--bot NAME] [--trace] [--json] [--data-dir DIR]\n"
     "                [--dummy-ads] [--audio-file FILE] [--assets DIR]\n"
-    "       lumo sim --levels A-B [--fresh-levels] [--bot NAME] [--frames N | --seconds S] [--seed S]\n"
-    "                [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
+    "       lumo sim --levels A-B [--fresh-levels] [--claim-video] [--bot NAME] [--frames N | --seconds S]\n"
+    "                [--seed S] [--frame-time SECONDS] [--trace] [--json] [--data-dir DIR] [--dummy-ads]\n"
     "                [--audio-file FILE] [--assets DIR]\n\n"
     "Boots the game's persistent scene (scenes/main.json) headless - no window, a virtual clock -\n"
     "and runs N frames (default 600), or S seconds of simulated time, of SECONDS each (default\n"
@@ -45,10 +45,14 @@ const std::string_view SimUsage =
     "                    enemy it can see) or idle (never touches the screen)\n"
     "  --levels A-B      play levels A to B with the bot (default aim) in one session, as a player\n"
     "                    would: progress, counters and cool-downs carry over; a won level moves on to\n"
-    "                    the next, a lost or timed-out one is skipped. One line per level: result (won,\n"
-    "                    lost, timeout), game seconds, real milliseconds, shots, hits, kills, deaths,\n"
-    "                    continues used, coins picked up. --frames or --seconds limit each level (in\n"
-    "                    place of 60 s of game time); --trace adds the trace of the whole session\n"
+    "                    the next once its reward is claimed on the level-complete screen, a lost one\n"
+    "                    is restarted from the level-failed screen (declining a revive) and skipped,\n"
+    "                    as is a timed-out one. One line per level: result (won, lost, timeout), game\n"
+    "                    seconds, real milliseconds, shots, hits, kills, deaths, continues used, coins\n"
+    "                    picked up and credited, the reward claimed. --frames or --seconds limit each\n"
+    "                    level (in place of 60 s of game time); --trace adds the trace of the session\n"
+    "  --claim-video     with --levels: claim wins with the rewarded video, the reward multiplied by\n"
+    "                    the segment of the swinging arrow (needs --dummy-ads)\n"
     "  --fresh-levels    with --levels: boot each level fresh (a fresh store, the same seed) instead\n"
     "  --trace           print one line per game event (by its name, e.g. OnLevelLoaded), state\n"
     "                    change, level build, damage, volley, player state, time-scale change, death,\n"
@@ -125,6 +129,7 @@ ExitCode RunSimCommand(Arguments i_Arguments)
         setup.DataFolder = options.DataFolder;
         setup.DummyAds = options.DummyAds;
         setup.AudioFile = options.AudioFile;
+        setup.ClaimVideo = options.ClaimVideo;
         // The JSON lines carry the trace only when it was asked for; the level lines always.
         setup.Trace = options.Trace ? trace : Sim::SimTracer::Sink();
         const Sim::SimLevelRunResult levels =

@@ -7,6 +7,7 @@
 // when it ends; make it before the scene boots so that the start-up is traced too.
 
 #include "app/harness/FeedbackTracer.h"
+#include "app/harness/ProgressionTracer.h"
 #include "app/harness/SimTrace.h"
 #include "app/harness/SlotTracer.h"
 #include "engine/prefs/PrefValue.h"
@@ -49,6 +50,7 @@ private:
     Sink m_Sink;
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
     FeedbackTracer m_Feedback{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
+    ProgressionTracer m_Progression{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
     SlotTracer m_SlotTracer{*this};
 };
 

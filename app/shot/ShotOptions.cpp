@@ -63,6 +63,12 @@ const OptionTable<ShotOptions>& Options()
                  io_Options.Out = std::filesystem::path(i_Value);
                  return std::nullopt;
              }},
+            {"--data-dir",
+             [](const Value i_Value, ShotOptions& io_Options) -> CommandLineProblem
+             {
+                 io_Options.DataFolder = std::filesystem::path(i_Value);
+                 return std::nullopt;
+             }},
             {"--assets",
              [](const Value i_Value, ShotOptions& io_Options) -> CommandLineProblem
              {

@@ -32,6 +32,8 @@ struct ShotOptions
     std::string Bot; // plays on the way when set
     // A rewarded video counts as loaded (a development override of the ads configuration).
     bool DummyAds = false;
+    // The preferences store to play on (progress, coins, skins); a fresh temporary folder when empty.
+    std::optional<std::filesystem::path> DataFolder;
     // A menu screen to picture, by its registered class name: the welcome screen keeps the level
     // waiting; any other screen is opened over the running level at the moment.
     std::string Screen;

@@ -61,10 +61,17 @@ ShotResult RunShot(const ShotOptions& i_Options)
             return Failure(std::move(problem));
         setup.Script = std::move(*script);
     }
-    std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-shot-data", problem);
-    if (!data)
-        return Failure(std::move(problem));
-    setup.DataFolder = data->Path();
+    std::optional<TemporaryFolder> data;
+    if (i_Options.DataFolder)
+        setup.DataFolder = *i_Options.DataFolder;
+    else
+    {
+        std::optional<TemporaryFolder> created = TemporaryFolder::Create("lumo-shot-data", problem);
+        if (!created)
+            return Failure(std::move(problem));
+        data.emplace(std::move(*created));
+        setup.DataFolder = data->Path();
+    }
 
     const ScreenSizeScope screen(i_Options.Size);
     const std::unique_ptr<Engine::GlWindow> window = OpenOffscreenWindow(i_Options.Size, "Lumo", problem);

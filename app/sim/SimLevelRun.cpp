@@ -1,6 +1,7 @@
 #include "app/sim/SimLevelRun.h"
 
 #include "app/cli/TemporaryFolder.h"
+#include "app/harness/LevelEndTap.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
 #include "app/harness/SlotFreePull.h"
@@ -176,6 +177,26 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     return landCoinFlights(io_Session, o_Problem);
 }
 
+// Moves past the ended level through its screen: a win is claimed (and counted, and the game
+// reset for the next level); a loss or a timeout moves the current level on and restarts, unless
+// it was the range's last level.
+bool moveOn(SimSession& io_Session, const SimLevelRunSetup& i_Setup, const bool i_IsLast,
+            SimLevelResult& io_Played, std::string& o_Problem)
+{
+    if (io_Played.Result == "won")
+        return ClaimWinByTap(io_Session, i_Setup.ClaimVideo, io_Played.Claimed, o_Problem);
+    if (i_IsLast)
+        return true;
+    LevelData::SetLevel(LevelData::Level() + 1);
+    // Nothing in the game ends a level that is still open.
+    if (io_Played.Result == "timeout")
+    {
+        GameManager::Instance()->ResetGame();
+        return true;
+    }
+    return RestartLossByTap(io_Session, o_Problem);
+}
+
 using LevelEnded = std::function<void(const SimLevelResult&)>;
 
 void report(SimLevelRunResult& io_Run, const SimLevelResult& i_Level, const LevelEnded& i_LevelEnded)
@@ -197,7 +218,8 @@ bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, 
         std::unique_ptr<SimSession> session = bootSession(i_Setup, level, data->Path(), io_Run.Problem);
         SimLevelResult played;
         if (session == nullptr || !waitForLevel(*session, nullptr, io_Run.Problem) ||
-            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
+            !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem) ||
+            !moveOn(*session, i_Setup, true, played, io_Run.Problem))
             return false;
         session.reset();
         Engine::Input().Reset();
@@ -228,16 +250,10 @@ bool playSession(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded
         if (!waitForLevel(*session, level == i_Setup.FirstLevel ? nullptr : &restart, io_Run.Problem) ||
             !playLoadedLevel(*session, *bot, i_Setup, played, io_Run.Problem))
             return false;
-        report(io_Run, played, i_LevelEnded);
-        if (level == i_Setup.LastLevel)
-            break;
         restart.Clear();
-        // A won level moves on by itself; any other is skipped, so that the range comes to its end.
-        if (played.Result != "won")
-            LevelData::SetLevel(LevelData::Level() + 1);
-        // Nothing in the game ends a level that is still open.
-        if (played.Result == "timeout")
-            GameManager::Instance()->ResetGame();
+        if (!moveOn(*session, i_Setup, level == i_Setup.LastLevel, played, io_Run.Problem))
+            return false;
+        report(io_Run, played, i_LevelEnded);
     }
     Engine::Input().Reset();
     return true;
@@ -262,20 +278,20 @@ std::string FormatLevelResultJson(const SimLevelResult& i_Result)
     return fmt::format(
         R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
         R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{},)"
-        R"("slotCoins":{}}})",
+        R"("claimed":{},"slotCoins":{}}})",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited, i_Result.SlotCoins);
+        i_Result.CoinsCredited, i_Result.Claimed, i_Result.SlotCoins);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
         "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins, {} coins credited{}.",
+        "{} deaths, {} continues used; {} coins, {} coins credited, {} claimed{}.",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited,
+        i_Result.CoinsCredited, i_Result.Claimed,
         i_Result.SlotCoins != 0
             ? fmt::format("; {} coins from the slot machine before it", i_Result.SlotCoins)
             : std::string());

@@ -1,11 +1,12 @@
 #pragma once
 // Plays a range of levels one after the other with a bot and reports how each went, as each ends.
 // By default one session plays them all, as a player would: stored progress, counters and
-// cool-downs carry over, and the game itself moves on after a win (LevelEndFallback). A level
-// that is lost or runs out of time is not retried: the run moves the current level on before the
-// game rebuilds, so the range always ends. With FreshLevels each level gets its own boot (a fresh
-// store, the same seed). A level starts the way the start screen starts it; from then on only the
-// bot's pointer input plays.
+// cool-downs carry over. A won level is claimed on the level-complete screen (the video claim with
+// ClaimVideo), which counts it and moves the game on; a level that is lost is restarted from the
+// level-failed screen (declining a revive on offer) and one that runs out of time is reset, but
+// neither is retried: the run moves the current level on first, so the range always ends. With
+// FreshLevels each level gets its own boot (a fresh store, the same seed). A level starts the way
+// the start screen starts it; from then on only the bot's pointer input plays.
 
 #include "app/harness/SimTracer.h"
 
@@ -40,6 +41,8 @@ struct SimLevelRunSetup
     bool DummyAds = false;
     // Mix the session's sound into this file, the frames paced in real time (one session only).
     std::optional<std::filesystem::path> AudioFile;
+    // Claim wins with the rewarded video and its multiplier arrow (needs a loaded video: DummyAds).
+    bool ClaimVideo = false;
     SimTracer::Sink Trace; // may be empty
 };
 
@@ -60,6 +63,8 @@ struct SimLevelResult
     std::int32_t CoinsCredited = 0;
     // Coins the bot's free slot-machine pull paid before the level started (outside the two above).
     std::int32_t SlotCoins = 0;
+    // The reward claimed on the level-complete screen (0 for a level not won).
+    std::int32_t Claimed = 0;
 };
 
 struct SimLevelRunResult

@@ -100,7 +100,8 @@ const OptionTable<SimOptions>& Options()
         {{"--trace", &SimOptions::Trace},
          {"--json", &SimOptions::Json},
          {"--fresh-levels", &SimOptions::FreshLevels},
-         {"--dummy-ads", &SimOptions::DummyAds}},
+         {"--dummy-ads", &SimOptions::DummyAds},
+         {"--claim-video", &SimOptions::ClaimVideo}},
         {
             {"--frames", ParseFrames},
             {"--frame-time", ParseFrameTime},

@@ -48,6 +48,8 @@ struct SimOptions
     bool DummyAds = false;
     // Mix the sound into this file through SDL's disk driver, the frames paced in real time.
     std::optional<std::filesystem::path> AudioFile;
+    // With --levels: wins are claimed with the rewarded video and its multiplier arrow.
+    bool ClaimVideo = false;
 
     // --frames, or --seconds in whole frames (rounded up), or the default.
     std::int64_t FrameCount() const;

@@ -35,6 +35,9 @@ struct MenuVariablesEditor
     // Curve of a scale-in-out press going in, and coming back out on release.
     Lumo::Engine::Ease ExtendedButtonPunchScaleEaseIn = Lumo::Engine::Ease::OutBack;
     Lumo::Engine::Ease ExtendedButtonPunchScaleEaseOut = Lumo::Engine::Ease::OutCubic;
+    // Seconds of one swing of the claim button's multiplier arrow, and its curve.
+    float RV_NeedleRotationDuration = 1.0f;
+    Lumo::Engine::Ease RV_NeedleRotationEase = Lumo::Engine::Ease::InOutSine;
 
     void Reflect(Lumo::Engine::Reflector& io_Reflector)
     {
@@ -49,6 +52,8 @@ struct MenuVariablesEditor
         io_Reflector.Field("ExtendedButtonPunchScaleElasticity", ExtendedButtonPunchScaleElasticity);
         io_Reflector.Field("ExtendedButtonPunchScaleEaseIn", ExtendedButtonPunchScaleEaseIn);
         io_Reflector.Field("ExtendedButtonPunchScaleEaseOut", ExtendedButtonPunchScaleEaseOut);
+        io_Reflector.Field("RV_NeedleRotationDuration", RV_NeedleRotationDuration);
+        io_Reflector.Field("RV_NeedleRotationEase", RV_NeedleRotationEase);
     }
 };
 

@@ -3,6 +3,7 @@
 // tutorial, shop, slot machine). Each record grows with the screen that reads it.
 
 #include "engine/assets/EaseNames.h"
+#include "engine/assets/EnumNames.h"
 #include "engine/assets/Reflector.h"
 #include "game/data/HapticSpawnData.h"
 #include "game/data/SlotMachineData.h"
@@ -47,15 +48,45 @@ struct ClaimAnimationV4Data
     }
 };
 
+// The coin reward of a won level.
 struct LevelCompleteSimpleData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    std::int32_t m_SimpleCoin = 150; // reward of an ordinary level
+    std::int32_t m_BossCoin = 500;   // reward of a boss level
+
+    // The reward of the level being played: the boss reward when the spawned level is a boss level.
+    std::int32_t CoinCount() const;
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("m_SimpleCoin", m_SimpleCoin);
+        io_Reflector.Field("m_BossCoin", m_BossCoin);
+    }
 };
 
+// The revive offered when the player dies with a continue left.
 struct ReviveData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    enum class eReviveType
+    {
+        RV = 0,   // paid with a rewarded video
+        Coins = 1 // paid with coins
+    };
+
+    eReviveType ReviveType = eReviveType::Coins;
+    float Time = 5.0f;              // seconds the offer stands
+    float TimeToShowButtons = 1.0f; // seconds before the buttons appear
+    std::int32_t ReviveCost = 200;  // coins
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("ReviveType", ReviveType);
+        io_Reflector.Field("Time", Time);
+        io_Reflector.Field("TimeToShowButtons", TimeToShowButtons);
+        io_Reflector.Field("ReviveCost", ReviveCost);
+    }
 };
+LUMO_ENUM_NAMES(ReviveData::eReviveType, RV, Coins)
 
 struct TutorialData
 {
@@ -71,9 +102,34 @@ struct TutorialData
     }
 };
 
+// How a skin not owned is tried once in the shop.
+struct TryOnceData
+{
+    enum class eType
+    {
+        RV = 0,   // a try is paid with a rewarded video
+        Coins = 1 // a try is paid with coins
+    };
+
+    eType Type = eType::RV;
+    float Cost = 0.3f; // the try price as a fraction of the skin's price
+
+    // The nearest whole ten to Cost x price, in single precision, a half going to the even ten.
+    std::int32_t TryPrice(std::int32_t i_Price) const;
+
+    void Reflect(Engine::Reflector& io_Reflector)
+    {
+        io_Reflector.Field("Type", Type);
+        io_Reflector.Field("Cost", Cost);
+    }
+};
+LUMO_ENUM_NAMES(TryOnceData::eType, RV, Coins)
+
 struct ShopData
 {
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
+    TryOnceData TryOnce;
+
+    void Reflect(Engine::Reflector& io_Reflector) { io_Reflector.Field("TryOnce", TryOnce); }
 };
 
 struct SettingsData

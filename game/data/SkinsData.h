@@ -4,6 +4,7 @@
 // through it, the slot machine draws prizes from it, and the player wears what it names. The
 // catalogue itself never spends coins.
 
+#include "engine/assets/AssetRef.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/assets/Reflector.h"
 #include "game/data/SkinsGunData.h"
@@ -36,7 +37,7 @@ struct SkinsData
 
     // The shop icon of a player skin (from its skin model) or a gun skin (from the player's weapon);
     // null when no model or weapon skin has that name.
-    static const Engine::Sprite* GetIcon(eRewardType i_RewardType, std::string_view i_Name);
+    static Engine::AssetRef<Engine::Sprite> GetIcon(eRewardType i_RewardType, std::string_view i_Name);
 
     void Reflect(Engine::Reflector& io_Reflector)
     {

@@ -6,8 +6,10 @@
 // amount added (0 for a plain refresh, negative for a purchase).
 
 #include "engine/core/Event.h"
+#include "engine/prefs/PrefValue.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Lumo::Game::Managers
 {
@@ -25,6 +27,10 @@ public:
     // Adds the value (negative to spend) to the stored balance, then announces it.
     void AddCoin(std::int32_t i_Value);
     void CoinPickUp() { AddCoin(1); }
+    // As AddCoin, with other values stored in the same transaction as the new balance (a purchase
+    // and what it bought, a credit and the claim it pays): all of them are stored or none. False,
+    // announcing nothing, when nothing was stored.
+    bool AddCoinTogether(std::int32_t i_Value, std::span<const Engine::PrefEntry> i_Also);
     // True when the balance covers the price; spenders ask before AddCoin(-price).
     bool CanSpend(std::int32_t i_Price) const { return i_Price >= 0 && CoinCount() >= i_Price; }
 

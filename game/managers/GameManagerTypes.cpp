@@ -6,7 +6,6 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/GameSoundEvents.h"
 #include "game/managers/HapticSpawnManager.h"
-#include "game/managers/LevelEndFallback.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/managers/SimpleSpawner.h"
@@ -21,7 +20,6 @@ void RegisterGameManagerTypes()
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<LevelSpawner>("LevelSpawner");
-    ComponentRegistry::Register<LevelEndFallback>("LevelEndFallback");
     ComponentRegistry::Register<LevelObject>("LevelObject");
     ComponentRegistry::Register<TimeScaleManager>("TimeScaleManager");
     ComponentRegistry::Register<HapticSpawnManager>("HapticSpawnManager");

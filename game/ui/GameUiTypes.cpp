@@ -27,6 +27,13 @@
 #include "game/ui/hud/ProgressBar.h"
 #include "game/ui/hud/Top.h"
 #include "game/ui/hud/Tutorial.h"
+#include "game/ui/levelend/Button_ClaimMoney_RV_1.h"
+#include "game/ui/levelend/ClaimPanel.h"
+#include "game/ui/levelend/LevelCompleteController.h"
+#include "game/ui/levelend/LevelFailScreen.h"
+#include "game/ui/levelend/LevelWin.h"
+#include "game/ui/levelend/ReviveController.h"
+#include "game/ui/levelend/RewardVideoController.h"
 #include "game/ui/minimap/MiniMap.h"
 #include "game/ui/minimap/MiniMapLevelIcon.h"
 #include "game/ui/screens/BackKeyHandler.h"
@@ -37,6 +44,13 @@
 #include "game/ui/screens/Screen_Welcome.h"
 #include "game/ui/screens/SettingsPanel.h"
 #include "game/ui/screens/Welcome.h"
+#include "game/ui/shop/GunSkinContent.h"
+#include "game/ui/shop/GunSkinIcon.h"
+#include "game/ui/shop/PlayerSkinContent.h"
+#include "game/ui/shop/ShopScreen.h"
+#include "game/ui/shop/SkinIcon.h"
+#include "game/ui/shop/SkinPreview.h"
+#include "game/ui/shop/TryOnceController.h"
 #include "game/ui/slot/SlotTypes.h"
 
 namespace Lumo::Game::UI
@@ -76,6 +90,50 @@ void registerScreens()
     ComponentRegistry::Register<LevelSkippedNotice>("LevelSkippedNotice");
 }
 
+void registerLevelEnd()
+{
+    using Engine::ComponentRegistry;
+    using Engine::OperationRegistry;
+    ComponentRegistry::Register<LevelWin>("LevelWin");
+    ComponentRegistry::Register<LevelFailScreen>("LevelFailScreen");
+    ComponentRegistry::Register<ClaimPanel>("ClaimPanel");
+    ComponentRegistry::Register<LevelCompleteController>("LevelCompleteController");
+    OperationRegistry::Register<&LevelCompleteController::ClaimSimpleDown>("LevelCompleteController",
+                                                                           "ClaimSimpleDown");
+    ComponentRegistry::Register<ReviveController>("ReviveController");
+    OperationRegistry::Register<&ReviveController::ReviveDown>("ReviveController", "ReviveDown");
+    ComponentRegistry::Register<RewardVideoController>("RewardVideoController");
+    ComponentRegistry::Register<OrvaneSDKSlim::Button_ClaimMoney_RV_1>("Button_ClaimMoney_RV_1");
+}
+
+template <typename Icon> void registerShopIcon(const char* i_Name)
+{
+    Engine::ComponentRegistry::Register<Icon>(i_Name);
+    Engine::OperationRegistry::Register<&Icon::DownSelect>(i_Name, "DownSelect");
+    Engine::OperationRegistry::Register<&Icon::DownBuy>(i_Name, "DownBuy");
+}
+
+template <typename Page> void registerShopPage(const char* i_Name)
+{
+    Engine::ComponentRegistry::Register<Page>(i_Name);
+    Engine::OperationRegistry::Register<&Page::DownTryOnce>(i_Name, "DownTryOnce");
+    Engine::OperationRegistry::Register<&Page::DownTryOnceCoins>(i_Name, "DownTryOnceCoins");
+}
+
+void registerShop()
+{
+    using Engine::ComponentRegistry;
+    registerShopIcon<SkinIcon>("SkinIcon");
+    registerShopIcon<GunSkinIcon>("GunSkinIcon");
+    registerShopPage<PlayerSkinContent>("PlayerSkinContent");
+    registerShopPage<GunSkinContent>("GunSkinContent");
+    ComponentRegistry::Register<SkinPreview>("SkinPreview");
+    ComponentRegistry::Register<TryOnceController>("TryOnceController");
+    ComponentRegistry::Register<ShopScreen>("ShopScreen");
+    Engine::OperationRegistry::Register<&ShopScreen::ShowPlayerSkins>("ShopScreen", "ShowPlayerSkins");
+    Engine::OperationRegistry::Register<&ShopScreen::ShowGunSkins>("ShopScreen", "ShowGunSkins");
+}
+
 } // namespace
 
 void RegisterGameUiTypes()
@@ -97,6 +155,8 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<MiniMap>("MiniMap");
     ComponentRegistry::Register<MiniMapLevelIcon>("MiniMapLevelIcon");
     registerScreens();
+    registerLevelEnd();
+    registerShop();
     ComponentRegistry::Register<CoinCountText>("CoinCountText");
     ComponentRegistry::Register<CoinEarnIcon>("CoinEarnIcon");
     ComponentRegistry::Register<CoinEarnSpawner>("CoinEarnSpawner");

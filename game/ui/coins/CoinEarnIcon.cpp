@@ -104,13 +104,17 @@ float CoinEarnIcon::ClaimV4Animation(std::int32_t i_CoinCost)
 void CoinEarnIcon::land()
 {
     // The credit is stored first: the icon is parked only once the wallet holds its coins.
-    Managers::CoinManager::Instance().AddCoin(m_CoinCost);
+    if (m_Credit)
+        m_Credit(m_CoinCost);
+    else
+        Managers::CoinManager::Instance().AddCoin(m_CoinCost);
     park();
 }
 
 void CoinEarnIcon::park()
 {
     m_CoinCost = 0;
+    m_Credit = nullptr;
     GetGameObject().SetActive(false);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/tween/Sequence.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace Lumo::Engine
 {
@@ -33,6 +35,9 @@ public:
     void Init(std::int32_t i_CoinCost, float i_Time);
     // The reward flight; answers the seconds of game time until it lands and credits.
     float ClaimV4Animation(std::int32_t i_CoinCost);
+    // Who takes this flight's coins when it lands, in place of the wallet's AddCoin (a level's
+    // reward claim stores each credit with what the claim still owes); back to the wallet once parked.
+    void SetCredit(std::function<void(std::int32_t)> i_Credit) { m_Credit = std::move(i_Credit); }
 
     bool IsFlying() const { return m_PickupTween.IsActive() || m_ClaimSequence.IsActive(); }
     std::int32_t CoinCost() const { return m_CoinCost; }
@@ -53,6 +58,7 @@ private:
     void gameReset();
 
     std::int32_t m_CoinCost = 0;
+    std::function<void(std::int32_t)> m_Credit;
     Engine::Tween m_PickupTween;
     Engine::Sequence m_ClaimSequence;
 };

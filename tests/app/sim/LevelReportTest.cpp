@@ -16,7 +16,8 @@ namespace
 
 using Lumo::Testing::RepositoryAssets;
 
-// Readers of the line find the earlier fields where they always were; the coins come last.
+// Readers of the line find the earlier fields where they always were; the coins and the claimed
+// reward come last.
 TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
 {
     SimLevelResult result;
@@ -25,14 +26,16 @@ TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
     result.Shots = 12;
     result.Kills = 5;
     result.Coins = 7;
+    result.Claimed = 150;
     const nlohmann::ordered_json line = nlohmann::ordered_json::parse(FormatLevelResultJson(result));
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"level", "result", "gameSeconds", "realMilliseconds", "shots",
                                               "hits", "kills", "deaths", "continuesUsed", "coins",
-                                              "coinsCredited", "slotCoins"}));
+                                              "coinsCredited", "claimed", "slotCoins"}));
     EXPECT_EQ(line["coins"], 7);
+    EXPECT_EQ(line["claimed"], 150);
     EXPECT_EQ(line["shots"], 12);
 }
 

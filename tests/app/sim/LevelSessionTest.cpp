@@ -62,14 +62,14 @@ TEST(LevelSessionTest, OneSessionCarriesTheStoreFromLevelToLevel)
 
     const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
     EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::GameLaunchCount), 1);
-    // The last level's win is claimed only once the game moves on, after the run has ended.
-    EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::TotalGameWins), 2);
+    // Each win, the last one too, is counted once its reward is claimed.
+    EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::TotalGameWins), 3);
     EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::HighScoreLevel), 4);
 }
 
-// Every coin the bot collects reaches the stored wallet once, through its flying icon: the level
-// lines credit what they collected, the stored balance is their sum, and a second run on the same
-// data folder adds to it.
+// Every coin the bot collects and every reward it claims reaches the stored wallet once, through
+// the flying icons: the level lines credit what they collected, the stored balance is the sum of
+// the coins and the claims, and a second run on the same data folder adds to it.
 TEST(LevelSessionTest, EveryCollectedCoinIsCreditedOnceAndTheWalletKeepsItAcrossRuns)
 {
     const Lumo::Testing::TemporaryFolder data("lumo-level-session");
@@ -83,14 +83,18 @@ TEST(LevelSessionTest, EveryCollectedCoinIsCreditedOnceAndTheWalletKeepsItAcross
         ASSERT_TRUE(played.Succeeded) << played.Problem;
         std::int32_t collected = 0;
         std::int32_t slotPrizes = 0;
+        std::int32_t claimed = 0;
         for (const SimLevelResult& level : played.Levels)
         {
             EXPECT_EQ(level.CoinsCredited, level.Coins) << "level " << level.Level;
             collected += level.Coins;
             slotPrizes += level.SlotCoins;
+            claimed += level.Claimed;
+            EXPECT_EQ(level.Claimed > 0, level.Result == "won") << "level " << level.Level;
         }
         EXPECT_GT(collected, 0) << "the first levels lay gems on the path";
-        expected += collected + slotPrizes;
+        EXPECT_GT(claimed, 0) << "the aim bot wins the first levels";
+        expected += collected + claimed + slotPrizes;
         const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
         EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::CoinCount), expected);
     }
@@ -150,7 +154,8 @@ TEST(LevelSessionTest, LevelsThatAreNotWonAreSkippedSoTheRangeEnds)
     }
 }
 
-// With dummy ads a death offers a continue (the fallback declines it); without, it does not.
+// With dummy ads a death offers a continue (the bot declines it on the failed screen); without,
+// it does not.
 TEST(LevelSessionTest, DummyAdsOfferAContinueWhenThePlayerDies)
 {
     for (const bool dummyAds : {false, true})

@@ -6,6 +6,7 @@
 #include "game/GameTypes.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/TemporaryFolder.h"
 #include "tests/game/managers/GameFlowFixture.h"
 
@@ -124,6 +125,44 @@ TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
     const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(*m_Options.DataFolder);
     EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
     EXPECT_EQ(store.GetInt("GameLaunchCount"), 2);
+}
+
+// The shipped example scripts: one buys a skin in the shop and wears it, one revives a fallen
+// player, for coins when the wallet covers the price and for a video otherwise.
+TEST_F(SimRunTest, TheExampleScriptsBuyAndWearASkinAndReviveForCoinsOrAVideo)
+{
+    const std::filesystem::path scripts = Lumo::Testing::RepositoryRoot() / "tools/sim-scripts";
+    m_Options.DataFolder = m_Folder.Path() / "save";
+    Engine::PreferencesStore::OpenInFolder(*m_Options.DataFolder).SetInt("CoinCount", 700);
+    m_Options.Script = scripts / "buy-and-wear-skin.json";
+    m_Options.Seconds = 4.0;
+    ASSERT_TRUE(Run().Succeeded);
+    EXPECT_THAT(Story({"Purchase", "SkinWorn"}), ElementsAre("event Purchase", "event SkinWorn"));
+    {
+        const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(*m_Options.DataFolder);
+        EXPECT_EQ(store.GetInt("SkinsData.PlayerSkin.IsOpenAgent"), 1);
+        EXPECT_EQ(store.GetString("Lumo.Game.Data.SkinsPlayerData.SkinName"), "Agent");
+        EXPECT_EQ(store.GetInt("CoinCount"), 400);
+    }
+
+    m_Options.Script = scripts / "revive.json";
+    m_Options.Bot = "idle";
+    m_Options.DummyAds = true;
+    m_Options.Seconds = 12.0;
+    for (const char* paid : {"for 200 coins", "for a rewarded video"})
+    {
+        SCOPED_TRACE(paid);
+        ASSERT_TRUE(Run().Succeeded);
+        const auto revive =
+            std::find_if(m_Trace.begin(), m_Trace.end(),
+                         [](const SimTraceLine& i_Line)
+                         { return i_Line.Kind == SimTraceKind::Event && i_Line.Name == "Revive"; });
+        ASSERT_NE(revive, m_Trace.end());
+        EXPECT_EQ(revive->Detail, paid);
+        EXPECT_THAT(Story({"OnLevelContinue"}), ::testing::Contains("event OnLevelContinue"));
+        // The first revive spent 200 of the 400 left; the second finds too few coins for another.
+        Engine::PreferencesStore::OpenInFolder(*m_Options.DataFolder).SetInt("CoinCount", 150);
+    }
 }
 
 TEST_F(SimRunTest, WithoutADataFolderTheRunLeavesNoStoreBehind)
