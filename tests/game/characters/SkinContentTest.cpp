@@ -4,6 +4,7 @@
 #include "game/GameTypes.h"
 #include "game/characters/SkinSimple.h"
 #include "game/characters/animators/GameConstants.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameConfigDev.h"
 #include "tests/RepositoryAssets.h"
 #include "tests/game/characters/CharacterTestScene.h"
@@ -61,15 +62,39 @@ protected:
     Engine::GameObject& m_SkinNode = Spawn("SkinNode", glm::vec3(0.0f), &m_Character.GetTransform());
 };
 
-TEST_F(SkinContentTest, TheCatalogueHoldsThreePlayerAndTwoEnemyLooks)
+TEST_F(SkinContentTest, TheCatalogueHoldsNinePlayerAndTwoEnemyLooks)
 {
     const Data::SkinsCharacterDevData& catalogue = Catalogue();
     EXPECT_EQ(catalogue.SkinNames(),
-              (std::vector<std::string>{"Default", "Agent", "Soldier", "Thug", "Brute"}));
+              (std::vector<std::string>{"Default", "Agent", "Soldier", "Ninja", "Chef", "Cowboy", "Astronaut",
+                                        "King", "Hero", "Thug", "Brute"}));
     ASSERT_EQ(catalogue.m_Skins.size(), 2u);
     EXPECT_EQ(catalogue.GetSkin("Soldier"), &catalogue.m_Skins[0]);
     EXPECT_EQ(catalogue.GetSkin("Brute"), &catalogue.m_Skins[1]);
     EXPECT_EQ(catalogue.GetSkin("Nobody"), &catalogue.m_Skins[0]) << "an unknown name: the first template";
+}
+
+// Every skin the shop sells has a model variant and an icon, and every gun skin a weapon skin with
+// an icon; a free skin and a free gun are open from the first start.
+TEST_F(SkinContentTest, EveryShopEntryHasItsModelAndIcon)
+{
+    const Data::SkinsCharacterDevData& models = Catalogue();
+    const Data::GameConfig* const config = Data::GameConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    const Data::SkinsData& skins = config->SkinsData;
+    EXPECT_GE(skins.SkinsPlayer.Count(), 8);
+    EXPECT_GE(skins.SkinsGun.Count(), 6);
+    for (const Data::SkinPlayerData& skin : skins.SkinsPlayer.m_Skins)
+    {
+        EXPECT_TRUE(models.IsHaveSkin(skin.Name)) << skin.Name;
+        EXPECT_NE(Data::SkinsData::GetIcon(Data::SkinsData::eRewardType::Skin, skin.Name).Get(), nullptr)
+            << skin.Name;
+    }
+    for (const Data::SkinGunData& gun : skins.SkinsGun.m_Skins)
+        EXPECT_NE(Data::SkinsData::GetIcon(Data::SkinsData::eRewardType::Weapon, gun.Name).Get(), nullptr)
+            << gun.Name;
+    EXPECT_LT(skins.SkinsPlayer.GetSkinData(0).Price, 0);
+    EXPECT_LT(skins.SkinsGun.GetSkinData(0).Price, 0);
 }
 
 // A swap binds the character's animator to the new body and keeps its motion: parameters and the

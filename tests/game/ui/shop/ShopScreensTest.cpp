@@ -3,10 +3,15 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/ui/menus/MenuManagerBase.h"
+#include "game/characters/CharacterPlayer.h"
+#include "game/characters/SkinBase.h"
 #include "game/data/GameConfig.h"
 #include "game/managers/CoinManager.h"
+#include "game/objects/WeaponBase.h"
+#include "game/objects/WeaponSkin.h"
 #include "game/ui/shop/PlayerSkinContent.h"
 #include "game/ui/shop/ShopIconBase.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/ui/shop/SkinPreview.h"
 #include "tests/game/ui/InterfaceScene.h"
 
@@ -171,6 +176,33 @@ TEST_F(ShopScreensTest, TryingOnceGrantsATryForAVideoOrForCoins)
     Page().DownTryOnceCoins();
     EXPECT_EQ(CoinManager::Instance().CoinCount(), 100);
     EXPECT_EQ(Stored("SkinsData.PlayerSkin.IsTryOnceKing"), 0);
+}
+
+// The player waiting for its level wears what the shop sells it: the skin's body look and the
+// gun skin on both pistols, at once.
+TEST_F(ShopScreensTest, TheWaitingPlayerWearsTheBoughtSkinAndGun)
+{
+    OpenShop(3000);
+    Icon("Ninja").DownBuy();
+    MenuManagerBase::Instance()->OpenMenuScreen("ShopScreen");
+    Object("ScreensCanvas/Screens/Shop/ShopScreen").GetComponent<ShopScreen>()->ShowGunSkins();
+    Run();
+    Object("ScreensCanvas/Screens/Shop/ShopScreen/Root/SafeArea/GunPage/Grid/Gold")
+        .GetComponent<ShopIconBase>()
+        ->DownBuy();
+    Run(3);
+    const Characters::CharacterPlayer* const player =
+        m_Session->GetScene().FindObjectOfType<Characters::CharacterPlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->Skin(), nullptr);
+    EXPECT_EQ(player->Skin()->SkinName(), "Ninja");
+    for (const Objects::WeaponBase* const weapon : {player->WeaponRigth(), player->WeaponLeft()})
+        if (weapon != nullptr)
+        {
+            ASSERT_NE(weapon->Skin(), nullptr);
+            EXPECT_EQ(weapon->Skin()->GetGameObject().Name(), "Gold");
+        }
+    EXPECT_EQ(CoinManager::Instance().CoinCount(), 3000 - 600 - 900);
 }
 
 TEST(TryOncePlacementTest, SpacesOfTheTitleBecomeUnderscores)
