@@ -1,6 +1,7 @@
 #include "game/ui/slot/SlotPrizeWindowSkin.h"
 
 #include "engine/assets/Reflector.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
 
@@ -11,6 +12,7 @@ void SlotPrizeWindowSkinBase::Reflect(Engine::Reflector& io_Reflector)
 {
     SlotPrizeWindowBase::Reflect(io_Reflector);
     io_Reflector.Field("m_Title", m_Title);
+    io_Reflector.Field("m_Icon", m_Icon);
 }
 
 void SlotPrizeWindowSkinBase::OnEnable()
@@ -20,8 +22,15 @@ void SlotPrizeWindowSkinBase::OnEnable()
     m_GrantedName = grant(title);
     if (Engine::Text* const text = m_Title.Get())
         text->SetText(title);
-    if (!m_GrantedName.empty())
-        GrantedListeners.Invoke(prize(), m_GrantedName, 0);
+    if (m_GrantedName.empty())
+        return;
+    const auto type =
+        prize() == ePrize::Weapon ? Data::SkinsData::eRewardType::Weapon : Data::SkinsData::eRewardType::Skin;
+    if (Engine::AssetRef<Engine::Sprite> icon = Data::SkinsData::GetIcon(type, m_GrantedName);
+        !icon.IsEmpty())
+        if (Engine::Image* const image = m_Icon.Get())
+            image->SetSprite(std::move(icon));
+    GrantedListeners.Invoke(prize(), m_GrantedName, 0);
 }
 
 std::string SlotPrizeWindowSkin::grant(std::string& o_Title)

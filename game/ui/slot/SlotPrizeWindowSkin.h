@@ -2,7 +2,7 @@
 // The skin prize windows: the player-skin window opens an ordinary skin the player does not own
 // (any ordinary skin when all are owned) and dresses the player in it; the gun window opens the
 // cheapest gun not owned (any gun when all are owned) and arms the player with it. Each shows the
-// won skin's title; with an empty catalogue nothing is granted and the window still opens
+// won skin's title and shop icon; with an empty catalogue nothing is granted and the window still opens
 // and closes.
 
 #include "engine/core/Ref.h"
@@ -12,6 +12,7 @@
 
 namespace Lumo::Engine
 {
+class Image;
 class Text;
 } // namespace Lumo::Engine
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Text> m_Title;
+    Engine::Ref<Engine::Image> m_Icon; // keeps its own picture when the skin has no icon
     std::string m_GrantedName;
 };
 

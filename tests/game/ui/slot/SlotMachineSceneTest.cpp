@@ -252,6 +252,10 @@ TEST_F(SlotMachineSceneTest, ASkinOrWeaponWinOpensAndWearsTheSkin)
     EXPECT_EQ(Part("PrizeSkin/Panel/Name").GetComponent<Engine::Text>()->GetText(), "NINJA");
     EXPECT_TRUE(config.SkinsData.SkinsPlayer.m_Skins[1].IsOpenWithoutTryOnce());
     EXPECT_EQ(config.SkinsData.PlayerName(), "Ninja");
+    const Engine::AssetRef<Engine::Sprite> icon =
+        Data::SkinsData::GetIcon(Data::SkinsData::eRewardType::Skin, "Ninja");
+    EXPECT_FALSE(icon.IsEmpty());
+    EXPECT_EQ(Part("PrizeSkin/Panel/Icon").GetComponent<Engine::Image>()->GetSprite().Path(), icon.Path());
     TapPart("PrizeSkin/Panel/ClaimSkin");
     RunUntil(eState::ShowOneMore);
 
