@@ -20,6 +20,7 @@
 #include "game/data/LevelData.h"
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
+#include "game/managers/SlotMachineManager.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -30,6 +31,9 @@ namespace Lumo::App::Sim
 {
 
 namespace fs = std::filesystem;
+
+// The virtual calendar's first moment, 2026-01-01 00:00 UTC in milliseconds since the Unix epoch.
+constexpr std::int64_t k_VirtualCalendarStartMs = 1'767'225'600'000;
 
 namespace
 {
@@ -241,6 +245,12 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
                                 ScenePath);
         return false;
     }
+    if (i_Setup.VirtualCalendar)
+        Game::Managers::SlotMachineManager::Instance()->SetClock(
+            [] {
+                return k_VirtualCalendarStartMs +
+                       static_cast<std::int64_t>(Engine::Time::UnscaledTime() * 1000.0);
+            });
     if (i_Setup.Level)
     {
         // The managers set the game up for the stored level while they woke; the chosen level needs

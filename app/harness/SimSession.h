@@ -62,6 +62,9 @@ struct SimSetup
     // Mix the run's sound into this file (raw samples, see AudioFileOutput), the frames paced in
     // real time; silent when empty.
     std::optional<std::filesystem::path> AudioFile;
+    // The slot machine's free-pull timer reads a calendar that starts at a fixed moment and follows
+    // the run's clock, so headless runs replay exactly; `lumo play` keeps the device's clock.
+    bool VirtualCalendar = true;
 };
 
 class SimSession

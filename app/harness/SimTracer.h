@@ -10,6 +10,7 @@
 #include "app/harness/FeedbackTracer.h"
 #include "app/harness/ProgressionTracer.h"
 #include "app/harness/SimTrace.h"
+#include "app/harness/SlotTracer.h"
 #include "engine/prefs/PrefValue.h"
 
 #include <functional>
@@ -52,6 +53,7 @@ private:
     std::map<std::string, Engine::PrefValue, std::less<>> m_Stored;
     FeedbackTracer m_Feedback{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
     ProgressionTracer m_Progression{[this](SimTraceLine i_Line) { Emit(std::move(i_Line)); }};
+    SlotTracer m_SlotTracer{*this};
 };
 
 } // namespace Lumo::App::Sim

@@ -75,6 +75,7 @@ PlayResult RunPlay(const PlayOptions& i_Options, const std::function<void(std::s
     if (i_Verbose)
         i_Verbose(fmt::format("seed {} (--seed {} plays the same worlds again)", setup.Seed, setup.Seed));
     setup.BrokenLevelEndsRun = false;
+    setup.VirtualCalendar = false;
     try
     {
         setup.DataFolder = i_Options.DataFolder ? *i_Options.DataFolder : Engine::DefaultUserDataFolder();

@@ -5,6 +5,7 @@
 #include "app/harness/LevelEndTap.h"
 #include "app/harness/SimBot.h"
 #include "app/harness/SimSession.h"
+#include "app/harness/SlotFreePull.h"
 #include "app/harness/WelcomeTap.h"
 #include "app/sim/LevelTally.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "framework/core/GameManagerBase.h"
 #include "game/characters/CharacterBase.h"
 #include "game/data/LevelData.h"
+#include "game/managers/CoinManager.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/coins/CoinEarnIcon.h"
 
@@ -26,6 +28,7 @@ namespace Lumo::App::Sim
 
 using Game::Characters::CharacterBase;
 using Game::Data::LevelData;
+using Game::Managers::CoinManager;
 using Game::Managers::GameManager;
 using OrvaneSDKSlim::GameManagerV1::eGameState;
 using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
@@ -145,6 +148,13 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
 {
     GameManager& manager = *GameManager::Instance();
     o_Result.Level = LevelData::Level();
+    if (i_Setup.Bot == "aim")
+    {
+        const std::int32_t before = CoinManager::Instance().CoinCount();
+        if (!UseFreeSlotPull(io_Session, o_Problem))
+            return false;
+        o_Result.SlotCoins = CoinManager::Instance().CoinCount() - before;
+    }
     const LevelTally tally(o_Result);
     AdWatcher ads(i_Setup.WatchAds);
     if (!StartLevelByWelcomeTap(io_Session, ads, o_Problem))
@@ -273,20 +283,23 @@ std::string FormatLevelResultJson(const SimLevelResult& i_Result)
     return fmt::format(
         R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
         R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{},)"
-        R"("claimed":{}}})",
+        R"("claimed":{},"slotCoins":{}}})",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited, i_Result.Claimed);
+        i_Result.CoinsCredited, i_Result.Claimed, i_Result.SlotCoins);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
         "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins, {} coins credited, {} claimed.",
+        "{} deaths, {} continues used; {} coins, {} coins credited, {} claimed{}.",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited, i_Result.Claimed);
+        i_Result.CoinsCredited, i_Result.Claimed,
+        i_Result.SlotCoins != 0
+            ? fmt::format("; {} coins from the slot machine before it", i_Result.SlotCoins)
+            : std::string());
 }
 
 } // namespace Lumo::App::Sim

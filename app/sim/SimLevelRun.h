@@ -67,6 +67,8 @@ struct SimLevelResult
     std::int32_t Coins = 0;
     // Coins that landed in the wallet while the level was open (icons still flying at its end are not).
     std::int32_t CoinsCredited = 0;
+    // Coins the bot's free slot-machine pull paid before the level started (outside the two above).
+    std::int32_t SlotCoins = 0;
     // The reward claimed on the level-complete screen (0 for a level not won).
     std::int32_t Claimed = 0;
 };

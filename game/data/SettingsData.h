@@ -6,6 +6,7 @@
 #include "engine/assets/EnumNames.h"
 #include "engine/assets/Reflector.h"
 #include "game/data/HapticSpawnData.h"
+#include "game/data/SlotMachineData.h"
 
 #include <cstdint>
 
@@ -129,11 +130,6 @@ struct ShopData
     TryOnceData TryOnce;
 
     void Reflect(Engine::Reflector& io_Reflector) { io_Reflector.Field("TryOnce", TryOnce); }
-};
-
-struct SlotMachineData
-{
-    void Reflect([[maybe_unused]] Engine::Reflector& io_Reflector) {}
 };
 
 struct SettingsData

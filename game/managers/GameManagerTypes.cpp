@@ -9,6 +9,7 @@
 #include "game/managers/LevelObject.h"
 #include "game/managers/LevelSpawner.h"
 #include "game/managers/SimpleSpawner.h"
+#include "game/managers/SlotMachineManager.h"
 #include "game/managers/TimeScaleManager.h"
 
 namespace Lumo::Game::Managers
@@ -26,6 +27,7 @@ void RegisterGameManagerTypes()
     ComponentRegistry::Register<ClearInRestart>("ClearInRestart");
     ComponentRegistry::Register<Destroyer>("Destroyer");
     ComponentRegistry::Register<SimpleSpawner>("SimpleSpawner");
+    ComponentRegistry::Register<SlotMachineManager>("SlotMachineManager");
 }
 
 } // namespace Lumo::Game::Managers

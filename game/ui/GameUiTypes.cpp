@@ -51,6 +51,7 @@
 #include "game/ui/shop/SkinIcon.h"
 #include "game/ui/shop/SkinPreview.h"
 #include "game/ui/shop/TryOnceController.h"
+#include "game/ui/slot/SlotTypes.h"
 
 namespace Lumo::Game::UI
 {
@@ -162,6 +163,7 @@ void RegisterGameUiTypes()
     ComponentRegistry::Register<CoinCountPositionController>("CoinCountPositionController");
     ComponentRegistry::Register<CoinEarn3D>("CoinEarn3D");
     ComponentRegistry::Register<GemEarnMessage>("GemEarnMessage");
+    RegisterSlotTypes();
 }
 
 } // namespace Lumo::Game::UI

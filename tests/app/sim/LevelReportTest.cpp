@@ -31,10 +31,9 @@ TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items())
         keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"level", "result", "gameSeconds", "realMilliseconds", "shots", "hits",
-                                        "kills", "deaths", "continuesUsed", "coins", "coinsCredited",
-                                        "claimed"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"level", "result", "gameSeconds", "realMilliseconds", "shots",
+                                              "hits", "kills", "deaths", "continuesUsed", "coins",
+                                              "coinsCredited", "claimed", "slotCoins"}));
     EXPECT_EQ(line["coins"], 7);
     EXPECT_EQ(line["claimed"], 150);
     EXPECT_EQ(line["shots"], 12);

@@ -83,19 +83,45 @@ TEST(LevelSessionTest, EveryCollectedCoinIsCreditedOnceAndTheWalletKeepsItAcross
         const SimLevelRunResult played = RunLevels(setup, nullptr);
         ASSERT_TRUE(played.Succeeded) << played.Problem;
         std::int32_t collected = 0;
+        std::int32_t slotPrizes = 0;
         std::int32_t claimed = 0;
         for (const SimLevelResult& level : played.Levels)
         {
             EXPECT_EQ(level.CoinsCredited, level.Coins) << "level " << level.Level;
             collected += level.Coins;
+            slotPrizes += level.SlotCoins;
             claimed += level.Claimed;
             EXPECT_EQ(level.Claimed > 0, level.Result == "won") << "level " << level.Level;
         }
         EXPECT_GT(collected, 0) << "the first levels lay gems on the path";
         EXPECT_GT(claimed, 0) << "the aim bot wins the first levels";
-        expected += collected + claimed;
+        expected += collected + claimed + slotPrizes;
         const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(data.Path());
         EXPECT_EQ(store.GetInt(OrvaneSDKSlim::StorageKeys::CoinCount), expected);
+    }
+}
+
+// The aim bot takes the slot machine's free pull on the main menu before its first level, and not
+// again while the cooldown runs: a second run on the same data folder starts its calendar over,
+// which reads as a clock moved back and only lengthens the wait.
+TEST(LevelSessionTest, TheAimBotTakesTheFreeSlotPullOnlyWhenTheCooldownHasRunOut)
+{
+    const Lumo::Testing::TemporaryFolder data("lumo-level-session");
+    SimLevelRunSetup setup = Levels(1, 3, "aim");
+    setup.DataFolder = data.Path();
+    std::vector<SimTraceLine> trace;
+    setup.Trace = [&trace](const SimTraceLine& i_Line) { trace.push_back(i_Line); };
+    for (const std::size_t pulls : {1u, 0u})
+    {
+        trace.clear();
+        const SimLevelRunResult played = RunLevels(setup, nullptr);
+        ASSERT_TRUE(played.Succeeded) << played.Problem;
+        ASSERT_EQ(played.Levels.size(), 3u);
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "SlotPull"), pulls);
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Event, "SlotResult"), pulls);
+        EXPECT_EQ(CountOf(trace, SimTraceKind::Screen, "SlotMachine"), 2 * pulls); // opened and closed
+        for (const SimLevelResult& level : played.Levels)
+            EXPECT_EQ(level.Result, "won") << "level " << level.Level;
     }
 }
 

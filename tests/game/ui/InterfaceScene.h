@@ -42,6 +42,8 @@ protected:
 
     void Boot(int i_Width, int i_Height, float i_FadeTime = 0.25f, float i_FadeAlpha = 1.0f)
     {
+        // A session booted before ends first: one session at a time.
+        m_Session.reset();
         Engine::Screen::SetSize(i_Width, i_Height);
         std::string problem;
         m_Data.emplace("lumo-interface-data");
