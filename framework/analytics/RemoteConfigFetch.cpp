@@ -38,6 +38,7 @@ RemoteConfigFetch::RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_
 {
     if (!IsRemoteConfigAddress(m_Source) || io_Http == nullptr)
     {
+        m_FromFile = true;
         m_Check = std::async(std::launch::async, [path = m_Source, schema = m_Schema]
                              { return ReadAndCheckFile(path, *schema); });
         return;
@@ -80,6 +81,8 @@ std::optional<RemoteConfigDocument> RemoteConfigFetch::Poll()
         StartCheck(response.Body);
         m_Transfer.reset();
     }
+    if (m_FromFile && m_Check.valid())
+        m_Check.wait();
     if (!m_Check.valid() || m_Check.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return std::nullopt;
     m_Delivered = true;

@@ -42,6 +42,10 @@ private:
     std::shared_ptr<const RemoteConfigSchema> m_Schema;
     std::shared_ptr<Lumo::Engine::Net::HttpCompletion> m_Transfer;
     std::future<RemoteConfigDocument> m_Check;
+    // A local file (development runs and tests) is delivered at the first poll, waiting for its
+    // read if need be, so that a seeded run repeats frame for frame; only an address depends on
+    // the network's timing.
+    bool m_FromFile = false;
     bool m_Delivered = false;
 };
 
