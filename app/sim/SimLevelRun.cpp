@@ -150,7 +150,8 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
         return i_Setup.FrameLimit ? i_Frames < *i_Setup.FrameLimit
                                   : Engine::Time::GameTime() - startTime < i_Setup.TimeoutGameSeconds;
     };
-    for (std::int64_t frames = 0; manager.IsLevelOpen() && withinLimit(frames); ++frames)
+    std::int64_t frames = 0;
+    for (; manager.IsLevelOpen() && withinLimit(frames); ++frames)
     {
         io_Bot.Step(io_Session.GetScene());
         if (!io_Session.RunFrame(o_Problem))
@@ -158,6 +159,7 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     }
     io_Bot.Release();
     o_Result.GameSeconds = Engine::Time::GameTime() - startTime;
+    o_Result.PlayerSeconds = static_cast<double>(frames) * io_Session.FrameTime();
     o_Result.Result = resultOf(manager.ExtraGameState());
     o_Result.ContinuesUsed = manager.CurrContinueAmount();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
@@ -179,7 +181,7 @@ bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, 
 {
     for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
     {
-        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot, i_Setup.Seed);
         std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", io_Run.Problem);
         if (!data)
             return false;
@@ -197,7 +199,7 @@ bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, 
 
 bool playSession(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
 {
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot, i_Setup.Seed);
     std::optional<TemporaryFolder> temporary;
     if (!i_Setup.DataFolder)
     {
@@ -250,20 +252,21 @@ std::string FormatLevelResultJson(const SimLevelResult& i_Result)
 {
     return fmt::format(
         R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
-        R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{}}})",
+        R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{},)"
+        R"("playerSeconds":{:.3f}}})",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited);
+        i_Result.CoinsCredited, i_Result.PlayerSeconds);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
-        "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins, {} coins credited.",
-        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
-        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited);
+        "Level {}: {} after {:.3f} s of game time, {:.3f} s of the player's ({:.1f} ms real); {} shots, "
+        "{} hits, {} kills, {} deaths, {} continues used; {} coins, {} coins credited.",
+        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.PlayerSeconds,
+        i_Result.RealMilliseconds, i_Result.Shots, i_Result.Hits, i_Result.Kills, i_Result.Deaths,
+        i_Result.ContinuesUsed, i_Result.Coins, i_Result.CoinsCredited);
 }
 
 } // namespace Lumo::App::Sim

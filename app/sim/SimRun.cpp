@@ -204,7 +204,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
         return result;
     const std::int64_t frames = i_Options.FrameCount();
     const auto start = std::chrono::steady_clock::now();
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot, i_Options.Seed);
     if (!RunFramesWithBot(*session, bot.get(), frames, result.Problem))
         return result;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

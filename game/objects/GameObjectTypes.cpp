@@ -16,6 +16,7 @@
 #include "game/objects/Gem.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
+#include "game/objects/PickupIdleMotion.h"
 #include "game/objects/PlayerKickTrigger.h"
 #include "game/objects/Shield.h"
 #include "game/objects/TargetBase.h"
@@ -38,6 +39,7 @@ void RegisterGameObjectTypes()
     ComponentRegistry::Register<Bullet>("Bullet");
     ComponentRegistry::Register<Path>("Path");
     ComponentRegistry::Register<PathPoint>("PathPoint");
+    ComponentRegistry::Register<PickupIdleMotion>("PickupIdleMotion");
     ComponentRegistry::Register<ActivateEnemyTrigger>("ActivateEnemyTrigger");
     ComponentRegistry::Register<OrvaneSDKSlim::TriggerCheckBase>("TriggerCheckBase");
     ComponentRegistry::Register<TrickTrigger>("TrickTrigger");
