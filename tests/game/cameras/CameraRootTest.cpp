@@ -14,8 +14,8 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataTypes.h"
 #include "game/managers/GameManager.h"
-#include "tests/engine/assets/AssetFolder.h"
 #include "tests/TemporaryFolder.h"
+#include "tests/engine/assets/AssetFolder.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <cmath>
@@ -180,7 +180,8 @@ class CameraRootStateTest : public CameraRootTest, public ::testing::WithParamIn
 {
 };
 
-// Each moment of the game blends the rig to its pose and field of view and sets whether it follows.
+// Each moment of the game blends the rig to its pose and field of view and sets whether it follows
+// (after a death it follows the fallen body, so the fail view keeps the player in frame).
 TEST_P(CameraRootStateTest, EachGameMomentBlendsToItsPose)
 {
     const StateCase& item = GetParam();
@@ -205,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{"started", [] { GameManagerBase::OnLevelStarted(); }, "Game", 70.0f, true},
         StateCase{"won", [] { GameManager::PreLevelCompletedListeners(); }, "Win", 50.0f, false},
-        StateCase{"lost", [] { GameManager::PreLevelFailedNoContinueListeners(); }, "Fail", 80.0f, false},
-        StateCase{"continue offered", [] { GameManagerBase::OnLevelFailed(); }, "Fail", 80.0f, false},
+        StateCase{"lost", [] { GameManager::PreLevelFailedNoContinueListeners(); }, "Fail", 80.0f, true},
+        StateCase{"continue offered", [] { GameManagerBase::OnLevelFailed(); }, "Fail", 80.0f, true},
         StateCase{"continued",
                   []
                   {
