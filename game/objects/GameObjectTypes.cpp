@@ -14,6 +14,7 @@
 #include "game/objects/CoinBox.h"
 #include "game/objects/ExplodingObjectBase.h"
 #include "game/objects/Gem.h"
+#include "game/objects/HitFlash.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
 #include "game/objects/PickupIdleMotion.h"
@@ -52,6 +53,7 @@ void RegisterGameObjectTypes()
     ComponentRegistry::Register<Axe>("Axe");
     ComponentRegistry::Register<Shield>("Shield");
     ComponentRegistry::Register<Gem>("Gem");
+    ComponentRegistry::Register<HitFlash>("HitFlash");
     ComponentRegistry::Register<CoinBox>("CoinBox");
     ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BarrelExplosionTrigger>("BarrelExplosionTrigger");
