@@ -63,7 +63,9 @@ void CameraShake::Update()
     m_Left -= Engine::Time::UnscaledDeltaTime();
     if (m_Left <= 0.0f)
     {
-        stop();
+        GetTransform().SetLocalPosition(m_Rest);
+        m_Left = 0.0f;
+        m_Strength = 0.0f;
         return;
     }
     const float share = m_Left / Seconds;

@@ -10,6 +10,7 @@
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
 #include "game/cameras/CameraFOVSize.h"
+#include "game/cameras/CameraShake.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataTypes.h"
@@ -415,6 +416,38 @@ TEST_F(CameraRootReducedMotionTest, AChangeIsFollowedAtOnce)
     GameManager::PreLevelCompletedListeners();
     Seconds(0.5f);
     ExpectPose(Config().WinCamera.TransformDatas.TransformData(), "the win blend's own 0.5 s");
+}
+
+// A blast nearby shakes the camera inside the rig's hand and settles it exactly where it was; with
+// reduced motion chosen the same blast moves nothing, and a blast beyond reach never shakes.
+TEST_F(CameraRootReducedMotionTest, ABlastShakesTheCameraUnlessMotionIsReduced)
+{
+    Rig();
+    auto& shake = m_CameraObject.AddComponent<Cameras::CameraShake>();
+    Frames(1);
+    const glm::vec3 rest = m_CameraObject.GetTransform().LocalPosition();
+    const glm::vec3 blast = m_CameraObject.GetTransform().Position() + glm::vec3(0.0f, 0.0f, 5.0f);
+    const auto largestSway = [&]
+    {
+        float largest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Frames(1);
+            largest = std::max(largest, glm::distance(m_CameraObject.GetTransform().LocalPosition(), rest));
+        }
+        return largest;
+    };
+    shake.ShakeFor(blast);
+    EXPECT_GT(largestSway(), 0.01f);
+    EXPECT_EQ(m_CameraObject.GetTransform().LocalPosition(), rest) << "settled after its 0.35 s";
+
+    shake.ShakeFor(blast + glm::vec3(0.0f, 0.0f, shake.Reach));
+    EXPECT_FALSE(shake.IsShaking()) << "out of reach";
+
+    SetReducedMotion(true);
+    shake.ShakeFor(blast);
+    EXPECT_FALSE(shake.IsShaking());
+    EXPECT_EQ(largestSway(), 0.0f);
 }
 
 } // namespace
