@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Screen.h"
+#include "game/characters/CharacterDoubleGun.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -175,12 +176,28 @@ void SimPlayerBot::Step(const Engine::Scene& i_Scene)
         press();
         return;
     }
+    // A hit on the player stops his fire under the held finger; a person notices, lifts and presses
+    // again.
+    m_NotFiringFor = isPlayerFiring(i_Scene) ? 0.0f : m_NotFiringFor + seconds;
+    if (m_NotFiringFor > k_ReactionMaxSeconds)
+    {
+        Release();
+        return;
+    }
     m_Goal = focus->Screen + m_Drift * Engine::Screen::Size().x;
     swingToward(m_Goal, aim, seconds);
 }
 
+bool SimPlayerBot::isPlayerFiring(const Engine::Scene& i_Scene)
+{
+    const auto* const shooter =
+        dynamic_cast<const Game::Characters::CharacterDoubleGun*>(m_Scan.MainPlayer(i_Scene));
+    return shooter != nullptr && shooter->IsFire();
+}
+
 void SimPlayerBot::Release()
 {
+    m_NotFiringFor = 0.0f;
     if (!m_IsDown)
         return;
     Engine::Input().InjectPointerUp(m_Pointer);

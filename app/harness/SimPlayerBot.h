@@ -4,7 +4,8 @@
 // attention on one target until that one is gone, and moves its finger like a hand does, with a
 // limited speed, a swing that overshoots the target and settles, and an aim that drifts around it.
 // All of its chance comes from its own generator seeded with the run's seed, so a seed replays the
-// same play without moving the game's own random stream. It plays by holding the finger down.
+// same play without moving the game's own random stream. It plays by holding the finger down, and
+// presses again when a hit has stopped the player's fire under its finger.
 // `lumo sim --bot player` and the difficulty table use it.
 
 #include "app/harness/SimBot.h"
@@ -35,7 +36,7 @@ public:
     static constexpr float k_FingerTopSpeed = 2.5f;
     // The aim's wander around the target: its typical size (screen widths) and how fast it changes
     // (the inverse of its memory, per second).
-    static constexpr float k_DriftSize = 0.02f;
+    static constexpr float k_DriftSize = 0.01f;
     static constexpr float k_DriftRate = 1.5f;
 
     explicit SimPlayerBot(std::uint32_t i_Seed);
@@ -55,6 +56,7 @@ private:
     void press();
     void swingToward(glm::vec2 i_Goal, glm::vec2 i_AimedAt, float i_Seconds);
     void updateDrift(float i_Seconds);
+    bool isPlayerFiring(const Engine::Scene& i_Scene);
 
     std::mt19937 m_Generator;
     SimTargetScan m_Scan;
@@ -64,6 +66,7 @@ private:
     float m_ReactionLeft = 0.0f;                // seconds until the hand answers what changed
     bool m_IsReacting = false;
     bool m_IsDown = false;
+    float m_NotFiringFor = 0.0f; // seconds the finger has been held without the player firing
     glm::vec2 m_Pointer{0.0f};
     glm::vec2 m_Velocity{0.0f}; // of the finger, in pixels per second
     glm::vec2 m_Goal{0.0f};     // the screen point the hand last swung toward

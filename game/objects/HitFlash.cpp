@@ -37,10 +37,13 @@ void HitFlash::Flash()
     {
         // The renderers of the body as it is now: a skin may have been swapped since the last hit.
         m_Painted.clear();
+        // Only the renderers with a material of their own (the body parts an enemy paints in its
+        // kind's colour): giving the rest copies would cost every enemy its shared, batched draws.
         for (Engine::MeshRenderer* const renderer :
              GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>())
-            if (std::shared_ptr<Engine::Material> material = renderer->Material())
-                m_Painted.push_back({material, material->GetColor()});
+            if (renderer->HasMaterialInstance())
+                if (std::shared_ptr<Engine::Material> material = renderer->SharedMaterial())
+                    m_Painted.push_back({material, material->GetColor()});
     }
     m_Left = Seconds;
     paint(1.0f);

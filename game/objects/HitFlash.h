@@ -1,9 +1,10 @@
 #pragma once
 // Flashes a character's body toward a bright colour for a moment when a hit lands on it, so every
 // hit on an enemy reads at a glance. It sits on the character's root object and listens to the
-// characters' damage event; the first flash gives each of the body's renderers a material of its
-// own (enemies already paint their kind colour on copies), and each flash fades back on real time,
-// so slow motion does not stretch it. Enemy and bystander templates carry it.
+// characters' damage event; it flashes the renderers that have a material of their own (the parts
+// an enemy paints in its kind's colour), never copying shared ones, which would break their batched
+// draws, and each flash fades back on real time, so slow motion does not stretch it. The enemy
+// templates carry it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -26,10 +26,17 @@ protected:
         auto& renderer = mesh.AddComponent<Engine::MeshRenderer>();
         renderer.SetSharedMaterial(
             std::make_shared<Engine::Material>("Body", Engine::Color(1.0f, 0.0f, 0.0f)));
+        renderer.Material(); // painted in its kind's colour: a copy of its own, as enemies do
+        // A part on a material shared with others, which a flash must leave shared and unchanged.
+        Engine::GameObject& shoes = Spawn(i_Name + " Shoes", i_Position, &character.GetTransform());
+        shoes.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(m_Shared);
         character.GetGameObject().AddComponent<Objects::HitFlash>();
         Frames(1);
         return character;
     }
+    std::shared_ptr<Engine::Material> m_Shared =
+        std::make_shared<Engine::Material>("Shoes", Engine::Color(0.1f, 0.1f, 0.1f));
+
     static Engine::Color BodyColor(const TestCharacter& i_Character)
     {
         return i_Character.GetGameObject()
@@ -41,7 +48,8 @@ protected:
 };
 
 // A hit turns the struck body toward white at once and back to exactly its own colour within the
-// flash's time; a character that was not hit keeps its colour throughout.
+// flash's time; a character that was not hit keeps its colour throughout, and parts on shared
+// materials keep theirs (and stay shared, so their draws stay batched).
 TEST_F(HitFlashTest, AHitFlashesOnlyTheStruckBodyAndRestoresItsColour)
 {
     TestCharacter& struck = Body("Struck", {0.0f, 0.0f, 0.0f});
@@ -50,6 +58,15 @@ TEST_F(HitFlashTest, AHitFlashesOnlyTheStruckBodyAndRestoresItsColour)
     EXPECT_GT(BodyColor(struck).g, 0.5f) << "toward white";
     EXPECT_FLOAT_EQ(BodyColor(struck).r, 1.0f);
     EXPECT_EQ(BodyColor(other), Engine::Color(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(m_Shared->GetColor(), Engine::Color(0.1f, 0.1f, 0.1f)) << "a shared material is left alone";
+    for (const Engine::MeshRenderer* renderer :
+         struck.GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>())
+    {
+        if (renderer->GetGameObject().Name() == "Struck Shoes")
+        {
+            EXPECT_FALSE(renderer->HasMaterialInstance()) << "and is never copied";
+        }
+    }
     Frames(2);
     const float fading = BodyColor(struck).g;
     EXPECT_GT(fading, 0.0f);
