@@ -9,7 +9,6 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <limits>
 
 namespace Lumo::App::Sim
 {
@@ -47,22 +46,9 @@ void SimPlayerBot::startReaction()
 }
 
 std::optional<SimTargetSight> SimPlayerBot::chooseTarget(const Engine::Scene& i_Scene,
-                                                         const Engine::Camera& i_Camera,
-                                                         const glm::vec2 i_AimedAt)
+                                                         const Engine::Camera& i_Camera)
 {
-    std::optional<SimTargetSight> best;
-    float bestDistance = std::numeric_limits<float>::max();
-    m_Scan.ForEachInSight(i_Scene, i_Camera,
-                          [&](const SimTargetSight& i_Sight)
-                          {
-                              const float distance = glm::distance(i_Sight.Screen, i_AimedAt);
-                              if (distance < bestDistance)
-                              {
-                                  best = i_Sight;
-                                  bestDistance = distance;
-                              }
-                          });
-    return best;
+    return m_Scan.Nearest(i_Scene, i_Camera);
 }
 
 std::optional<SimTargetSight> SimPlayerBot::findFocus(const Engine::Scene& i_Scene,
@@ -163,7 +149,7 @@ void SimPlayerBot::Step(const Engine::Scene& i_Scene)
             return;
         }
         m_IsReacting = false;
-        focus = chooseTarget(i_Scene, *camera, aim);
+        focus = chooseTarget(i_Scene, *camera);
         m_Focus = focus ? focus->Object : nullptr;
     }
     if (!focus)

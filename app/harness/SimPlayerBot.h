@@ -1,7 +1,8 @@
 #pragma once
 // A bot that plays like a typical person rather than a perfect one, so that level difficulty can be
-// measured: it notices a change (a new enemy, a kill) about a quarter second late, keeps its
-// attention on one target until that one is gone, and moves its finger like a hand does, with a
+// measured: it notices a change (a new enemy, a kill) about a quarter second late, turns to the
+// nearest enemy and keeps its attention on it until that one is gone, and moves its finger like a
+// hand does, with a
 // limited speed, a swing that overshoots the target and settles, and an aim that drifts around it.
 // All of its chance comes from its own generator seeded with the run's seed, so a seed replays the
 // same play without moving the game's own random stream. It plays by holding the finger down, and
@@ -48,9 +49,9 @@ private:
     float uniform(float i_Min, float i_Max);
     float normal();
     void startReaction();
-    // Picks the target to attend to next (the one closest to where the aim is), or none.
-    std::optional<SimTargetSight> chooseTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera,
-                                               glm::vec2 i_AimedAt);
+    // Picks the target to attend to next (the nearest threat, as a person looks at the closest
+    // enemy first), or none.
+    std::optional<SimTargetSight> chooseTarget(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
     std::optional<SimTargetSight> findFocus(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
     glm::vec2 aimedAt(const Engine::Scene& i_Scene, const Engine::Camera& i_Camera);
     void press();
