@@ -76,6 +76,15 @@ void CameraShake::Update()
     GetTransform().SetLocalPosition(m_Rest + offset * sway);
 }
 
+glm::vec3 CameraShake::WorldOffset() const
+{
+    if (!IsShaking())
+        return glm::vec3(0.0f);
+    const Engine::Transform& self = GetTransform();
+    const Engine::Transform* const parent = self.Parent();
+    return self.Position() - (parent != nullptr ? parent->TransformPoint(m_Rest) : m_Rest);
+}
+
 void CameraShake::stop()
 {
     if (m_HasRest && IsShaking())

@@ -2,7 +2,8 @@
 // A short shake of the main camera when a barrel explodes, strongest close by and gone beyond
 // Reach. It moves the camera inside its hand of the rig (never the rig's poses) along a fixed,
 // decaying wobble, so seeded runs replay, and it asks the rig's IsMotionEffectAllowed() first:
-// with reduced motion chosen nothing shakes. The camera template carries it on the main camera.
+// with reduced motion chosen nothing shakes. The camera template carries it on the main camera; the
+// crosshair's aim ray comes from the unshaken pose (WorldOffset).
 
 #include "engine/core/Component.h"
 
@@ -32,6 +33,9 @@ public:
     // Shakes for a blast at i_Position, unless motion effects are off or it is out of reach.
     void ShakeFor(glm::vec3 i_Position);
     bool IsShaking() const { return m_Left > 0.0f; }
+    // How far the shake has moved the camera from its rest, in world units (zero at rest). Aiming
+    // takes it off, so a blast moves the picture but never where the crosshair points.
+    glm::vec3 WorldOffset() const;
 
     void Reflect(Engine::Reflector& io_Reflector);
 
