@@ -120,7 +120,7 @@ TEST(GameAssetValidationTest, ObjectsPlacedInsideEachOtherAreReported)
         {"templates/objects/Barrel.json", "Enemy 1", 0.0f,
          "levels/world1/Level1.json: $.children[4].children[0]: 'Enemies/Enemy 1' "
          "($.children[4].children[0]) "
-         "and 'Objects/Placed' ($.children[5].children[1]) overlap where the level places them"},
+         "and 'Objects/Placed' ($.children[5].children[3]) overlap where the level places them"},
         {"templates/objects/Barrel.json", "Enemy 1", 0.5f,
          "'Enemies/Enemy 1' ($.children[4].children[0]) and 'Objects/Placed'"},
         {"templates/objects/CoverWallLow.json", "Gem 1", 0.0f,
