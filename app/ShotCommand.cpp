@@ -23,7 +23,7 @@ const std::string_view ShotUsage =
     "  --level-file FILE play the level template FILE (from outside the assets folder) as every level\n"
     "  --at SECONDS      the moment of the picture, in seconds of the run (default 1.5: the level runs)\n"
     "  --script FILE     play a script on the way, as 'lumo sim --script' does\n"
-    "  --bot NAME        let a bot play on the way: aim or idle\n"
+    "  --bot NAME        let a bot play on the way: aim, player or idle\n"
     "  --screen NAME     picture a menu screen: Screen_Welcome (the level waits for its tap), or Game,\n"
     "                    Top, Tutorial, PausePanel, SettingsPanel, ShopScreen, SlotMachineScreen,\n"
     "                    Screen_GDPR (the consent screen) opened over the running level, RateUsPopUp\n"

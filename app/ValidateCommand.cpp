@@ -21,8 +21,9 @@ const std::string_view ValidateUsage =
     "as the game would. Prints one line per problem - the file (relative to DIR),\n"
     "the JSON path in it and what was expected - then the number of problems.\n"
     "Pictures are decoded, and every level is checked to be playable: a player, a\n"
-    "path with a control point, and no enemy that the path never wakes. A folder\n"
-    "with no assets at all is a problem too.\n"
+    "path with a control point, no enemy that the path never wakes, and no two\n"
+    "objects placed inside each other (an enemy in a barrel, a gem in a wall: both\n"
+    "object paths are named). A folder with no assets at all is a problem too.\n"
     "Exits with 1 when there is any problem, 0 when there is none.\n";
 
 namespace

@@ -252,7 +252,7 @@ BenchRunResult RunBench(const BenchOptions& i_Options, BenchFrameDrawer* io_Draw
     report.Bot = i_Options.Bot;
     report.Seed = i_Options.Seed;
 
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot, i_Options.Seed);
     if (bot == nullptr)
     {
         result.Problem = fmt::format("there is no bot named '{}'.", i_Options.Bot);

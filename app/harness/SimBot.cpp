@@ -2,6 +2,7 @@
 
 #include "app/harness/AdWatcher.h"
 #include "app/harness/SimAimBot.h"
+#include "app/harness/SimPlayerBot.h"
 #include "app/harness/SimSession.h"
 
 #include <array>
@@ -18,15 +19,17 @@ public:
     void Step(const Engine::Scene&) override {}
 };
 
-constexpr std::array<std::string_view, 2> k_Names = {"aim", "idle"};
+constexpr std::array<std::string_view, 3> k_Names = {"aim", "idle", "player"};
 } // namespace
 
-std::unique_ptr<SimBot> SimBot::Create(const std::string_view i_Name)
+std::unique_ptr<SimBot> SimBot::Create(const std::string_view i_Name, const std::uint32_t i_Seed)
 {
     if (i_Name == "aim")
         return std::make_unique<SimAimBot>();
     if (i_Name == "idle")
         return std::make_unique<SimIdleBot>();
+    if (i_Name == "player")
+        return std::make_unique<SimPlayerBot>(i_Seed);
     return nullptr;
 }
 

@@ -30,8 +30,8 @@ public:
     // Lifts a finger that is still down (the run is over).
     virtual void Release() {}
 
-    // The bot of that name, or null.
-    static std::unique_ptr<SimBot> Create(std::string_view i_Name);
+    // The bot of that name, or null; bots that play by chance draw it from i_Seed.
+    static std::unique_ptr<SimBot> Create(std::string_view i_Name, std::uint32_t i_Seed = 1);
     static std::span<const std::string_view> Names();
 
 protected:

@@ -166,7 +166,8 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
         return i_Setup.FrameLimit ? i_Frames < *i_Setup.FrameLimit
                                   : Engine::Time::GameTime() - startTime < i_Setup.TimeoutGameSeconds;
     };
-    for (std::int64_t frames = 0; manager.IsLevelOpen() && withinLimit(frames); ++frames)
+    std::int64_t frames = 0;
+    for (; manager.IsLevelOpen() && withinLimit(frames); ++frames)
     {
         if (!ads.Step(io_Session))
             io_Bot.Step(io_Session.GetScene());
@@ -175,6 +176,7 @@ bool playLoadedLevel(SimSession& io_Session, SimBot& io_Bot, const SimLevelRunSe
     }
     io_Bot.Release();
     o_Result.GameSeconds = Engine::Time::GameTime() - startTime;
+    o_Result.PlayerSeconds = static_cast<double>(frames) * io_Session.FrameTime();
     o_Result.Result = resultOf(manager.ExtraGameState());
     o_Result.ContinuesUsed = manager.CurrContinueAmount();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
@@ -216,7 +218,7 @@ bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, 
 {
     for (std::int32_t level = i_Setup.FirstLevel; level <= i_Setup.LastLevel; ++level)
     {
-        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+        const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot, i_Setup.Seed);
         std::optional<TemporaryFolder> data = TemporaryFolder::Create("lumo-sim-levels", io_Run.Problem);
         if (!data)
             return false;
@@ -235,7 +237,7 @@ bool playFresh(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, 
 
 bool playSession(const SimLevelRunSetup& i_Setup, const LevelEnded& i_LevelEnded, SimLevelRunResult& io_Run)
 {
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot);
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Setup.Bot, i_Setup.Seed);
     std::optional<TemporaryFolder> temporary;
     if (!i_Setup.DataFolder)
     {
@@ -283,20 +285,20 @@ std::string FormatLevelResultJson(const SimLevelResult& i_Result)
     return fmt::format(
         R"({{"level":{},"result":"{}","gameSeconds":{:.3f},"realMilliseconds":{:.1f},)"
         R"("shots":{},"hits":{},"kills":{},"deaths":{},"continuesUsed":{},"coins":{},"coinsCredited":{},)"
-        R"("claimed":{},"slotCoins":{}}})",
+        R"("claimed":{},"slotCoins":{},"playerSeconds":{:.3f}}})",
         i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
         i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited, i_Result.Claimed, i_Result.SlotCoins);
+        i_Result.CoinsCredited, i_Result.Claimed, i_Result.SlotCoins, i_Result.PlayerSeconds);
 }
 
 std::string FormatLevelResultText(const SimLevelResult& i_Result)
 {
     return fmt::format(
-        "Level {}: {} after {:.3f} s of game time ({:.1f} ms real); {} shots, {} hits, {} kills, "
-        "{} deaths, {} continues used; {} coins, {} coins credited, {} claimed{}.",
-        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.RealMilliseconds, i_Result.Shots,
-        i_Result.Hits, i_Result.Kills, i_Result.Deaths, i_Result.ContinuesUsed, i_Result.Coins,
-        i_Result.CoinsCredited, i_Result.Claimed,
+        "Level {}: {} after {:.3f} s of game time, {:.3f} s of the player's ({:.1f} ms real); {} shots, "
+        "{} hits, {} kills, {} deaths, {} continues used; {} coins, {} coins credited, {} claimed{}.",
+        i_Result.Level, i_Result.Result, i_Result.GameSeconds, i_Result.PlayerSeconds,
+        i_Result.RealMilliseconds, i_Result.Shots, i_Result.Hits, i_Result.Kills, i_Result.Deaths,
+        i_Result.ContinuesUsed, i_Result.Coins, i_Result.CoinsCredited, i_Result.Claimed,
         i_Result.SlotCoins != 0
             ? fmt::format("; {} coins from the slot machine before it", i_Result.SlotCoins)
             : std::string());

@@ -57,6 +57,9 @@ struct SimLevelResult
     std::int32_t Level = 0;
     std::string Result; // won, lost or timeout
     double GameSeconds = 0.0;
+    // The player's own time the level took: its frames at the run's frame rate, so slow motion
+    // counts in full (a person waits through it).
+    double PlayerSeconds = 0.0;
     double RealMilliseconds = 0.0;
     std::int32_t Shots = 0;  // bullets the player fired
     std::int32_t Hits = 0;   // hits of the player's bullets on characters and targets

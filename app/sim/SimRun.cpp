@@ -230,7 +230,7 @@ SimRunResult RunSim(const SimOptions& i_Options, const SimTracer::Sink& i_Trace)
         return result;
     const std::int64_t frames = i_Options.FrameCount();
     const auto start = std::chrono::steady_clock::now();
-    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot);
+    const std::unique_ptr<SimBot> bot = SimBot::Create(i_Options.Bot, i_Options.Seed);
     // A script decides itself which rewarded videos it accepts; the ads shown are watched to their end.
     std::optional<AdWatcher> ads;
     if (i_Options.WatchAds)

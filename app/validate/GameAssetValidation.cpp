@@ -1,5 +1,6 @@
 #include "app/validate/GameAssetValidation.h"
 
+#include "app/validate/LevelOverlaps.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/gl/PngFile.h"
@@ -14,8 +15,8 @@ namespace Lumo::App::Sim
 
 namespace
 {
-// A level that loads must also be playable: a player, a path with a control point, enemies that the
-// path wakes.
+// A level that loads must also be playable (a player, a path with a control point, enemies that the
+// path wakes), and nothing it places may stand inside something else.
 void CheckLevelPlayable(const std::string& i_Path, const Engine::Template& i_Loaded,
                         std::vector<Engine::AssetProblem>& io_Problems)
 {
@@ -24,6 +25,8 @@ void CheckLevelPlayable(const std::string& i_Path, const Engine::Template& i_Loa
         return;
     for (std::string& problem : Game::Managers::LevelPlayabilityProblems(*root))
         io_Problems.push_back({i_Path, "$", "the level cannot be played: " + std::move(problem)});
+    for (const LevelOverlap& overlap : FindLevelOverlaps(*root))
+        io_Problems.push_back({i_Path, overlap.FirstJsonPath, DescribeOverlap(overlap)});
 }
 
 // Pictures are no asset kind of their own (materials and the interface name them by path), so each

@@ -246,7 +246,8 @@ void CameraRoot::levelCompletedCallback()
 
 void CameraRoot::levelFailedCallback()
 {
-    m_FollowData.isWork = false;
+    // The rig keeps following: a dead player's follow point is his falling body.
+    m_FollowData.isWork = true;
     if (Data::CameraData* const data = cameraData())
         startCameraAnimation(data->FailCamera);
 }

@@ -4,7 +4,9 @@
 #include "game/cameras/CameraFOVSize.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraRoot.h"
+#include "game/cameras/CameraShake.h"
 #include "game/cameras/CameraUI.h"
+#include "game/cameras/ScreenCues.h"
 
 namespace Lumo::Game::Cameras
 {
@@ -16,6 +18,9 @@ void RegisterGameCameraTypes()
     ComponentRegistry::Register<CameraFOVSize>("CameraFOVSize");
     ComponentRegistry::Register<CameraManager>("CameraManager");
     ComponentRegistry::Register<CameraUI>("CameraUI");
+    ComponentRegistry::Register<CameraShake>("CameraShake");
+    ComponentRegistry::Register<PlayerHitFlash>("PlayerHitFlash");
+    ComponentRegistry::Register<SlowMotionCue>("SlowMotionCue");
 }
 
 } // namespace Lumo::Game::Cameras

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -19,6 +20,7 @@
 #include "framework/core/StorageManager.h"
 #include "game/characters/AimController.h"
 #include "game/characters/DragHandAim.h"
+#include "game/characters/Ragdoll.h"
 #include "game/characters/RunTrickSettings.h"
 #include "game/characters/SkinBase.h"
 #include "game/characters/SkinSimple.h"
@@ -140,7 +142,18 @@ Objects::Path* CharacterPlayer::Path()
 
 glm::vec3 CharacterPlayer::FollowPosition() const
 {
-    return GetTransform().Position();
+    const glm::vec3 position = GetTransform().Position();
+    // A dead player's body flies off as a ragdoll: the camera follows the body over the ground, so
+    // the fail view keeps him in frame.
+    if (!IsDie())
+        return position;
+    const SkinBase* const skin = Skin();
+    const Ragdoll* const ragdoll = skin != nullptr ? skin->Ragdoll() : nullptr;
+    const Engine::Rigidbody* const body = ragdoll != nullptr ? ragdoll->MainBody() : nullptr;
+    if (body == nullptr || !body->GetGameObject().ActiveInHierarchy())
+        return position;
+    const glm::vec3 fallen = body->GetTransform().Position();
+    return glm::vec3(fallen.x, position.y, fallen.z);
 }
 
 void CharacterPlayer::setState(const eState i_State)
@@ -494,7 +507,10 @@ void CharacterPlayer::applyFireAction(const UI::FireTouchRule::eFireAction i_Act
     switch (i_Action)
     {
     case UI::FireTouchRule::eFireAction::Start:
-        StartFire();
+        // A won level stays in the playing state while the victory plays; a touch then fires
+        // nothing (the player has turned to face the camera: his aim would twist his arms back).
+        if (m_State != eState::Victory)
+            StartFire();
         break;
     case UI::FireTouchRule::eFireAction::Stop:
         StopFire();

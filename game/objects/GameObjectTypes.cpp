@@ -14,8 +14,10 @@
 #include "game/objects/CoinBox.h"
 #include "game/objects/ExplodingObjectBase.h"
 #include "game/objects/Gem.h"
+#include "game/objects/HitFlash.h"
 #include "game/objects/Path.h"
 #include "game/objects/PathPoint.h"
+#include "game/objects/PickupIdleMotion.h"
 #include "game/objects/PlayerKickTrigger.h"
 #include "game/objects/Shield.h"
 #include "game/objects/TargetBase.h"
@@ -38,6 +40,7 @@ void RegisterGameObjectTypes()
     ComponentRegistry::Register<Bullet>("Bullet");
     ComponentRegistry::Register<Path>("Path");
     ComponentRegistry::Register<PathPoint>("PathPoint");
+    ComponentRegistry::Register<PickupIdleMotion>("PickupIdleMotion");
     ComponentRegistry::Register<ActivateEnemyTrigger>("ActivateEnemyTrigger");
     ComponentRegistry::Register<OrvaneSDKSlim::TriggerCheckBase>("TriggerCheckBase");
     ComponentRegistry::Register<TrickTrigger>("TrickTrigger");
@@ -50,6 +53,7 @@ void RegisterGameObjectTypes()
     ComponentRegistry::Register<Axe>("Axe");
     ComponentRegistry::Register<Shield>("Shield");
     ComponentRegistry::Register<Gem>("Gem");
+    ComponentRegistry::Register<HitFlash>("HitFlash");
     ComponentRegistry::Register<CoinBox>("CoinBox");
     ComponentRegistry::Register<Barrel>("Barrel");
     ComponentRegistry::Register<BarrelExplosionTrigger>("BarrelExplosionTrigger");

@@ -10,6 +10,7 @@
 #include "engine/tween/ColorTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/cameras/CameraShake.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/eLayers.h"
 #include "game/characters/eTags.h"
@@ -56,7 +57,11 @@ std::optional<Engine::Ray> Crosshair::CameraRay() const
         return std::nullopt;
     // Interface canvases are screen overlays: a world point's x and y are its screen pixels.
     const glm::vec3 world = self->GetTransform().Position();
-    return camera->ViewportPointToRay(glm::vec2(world.x / screen.x, world.y / screen.y));
+    Engine::Ray ray = camera->ViewportPointToRay(glm::vec2(world.x / screen.x, world.y / screen.y));
+    // A shake only moves the camera, so the unshaken ray is the same ray moved back.
+    if (const auto* const shake = camera->GetGameObject().GetComponent<Cameras::CameraShake>())
+        ray.Origin -= shake->WorldOffset();
+    return ray;
 }
 
 glm::vec3 Crosshair::GroundAimPoint(const Engine::Ray& i_Ray)

@@ -8,7 +8,7 @@ namespace Lumo::Engine
 
 float FloatRange::Draw() const
 {
-    return IsConstant() ? Min : Random::Range(Min, Max);
+    return IsConstant() ? Min : Random::PresentationRange(Min, Max);
 }
 
 void FloatRange::Reflect(Reflector& io_Reflector)
@@ -21,7 +21,7 @@ Color ColorRange::Draw() const
 {
     if (Mode == ColorRangeMode::Constant)
         return Max;
-    return Color::LerpUnclamped(Min, Max, Random::Value());
+    return Color::LerpUnclamped(Min, Max, Random::PresentationRange(0.0f, 1.0f));
 }
 
 void ColorRange::Reflect(Reflector& io_Reflector)

@@ -1,7 +1,8 @@
 #pragma once
 // Values a designer gives either as one number (or colour) or as a range drawn from per particle:
-// start lifetime, speed, size and rotation, and the start colour. Draws go through the engine's
-// Random so that a seeded run replays exactly.
+// start lifetime, speed, size and rotation, and the start colour. Draws come from the engine
+// Random's presentation stream: a seeded run replays exactly, and adding or changing an effect
+// never moves the stream the game plays by.
 
 #include "engine/assets/EnumNames.h"
 #include "engine/math/Color.h"

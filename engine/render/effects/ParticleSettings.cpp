@@ -16,8 +16,8 @@ namespace
 
 glm::vec3 RandomDirection()
 {
-    const float z = Random::Range(-1.0f, 1.0f);
-    const float angle = Random::Range(0.0f, glm::two_pi<float>());
+    const float z = Random::PresentationRange(-1.0f, 1.0f);
+    const float angle = Random::PresentationRange(0.0f, glm::two_pi<float>());
     const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {ring * std::cos(angle), ring * std::sin(angle), z};
 }
@@ -99,22 +99,24 @@ void ParticleShape::Sample(glm::vec3& o_Position, glm::vec3& o_Direction) const
         if (Type == ParticleShapeType::Hemisphere)
             direction.z = std::abs(direction.z);
         // The cube root spreads births evenly through the ball's volume.
-        position = direction * (Radius * std::cbrt(Random::Value()));
+        position = direction * (Radius * std::cbrt(Random::PresentationRange(0.0f, 1.0f)));
         break;
     case ParticleShapeType::Cone:
     {
         // Births spread evenly over the base disc; a particle born further out leans further, so
         // the edge of the disc carries the full opening angle.
-        const float reach = std::sqrt(Random::Value());
-        const float around = Random::Range(0.0f, glm::two_pi<float>());
+        const float reach = std::sqrt(Random::PresentationRange(0.0f, 1.0f));
+        const float around = Random::PresentationRange(0.0f, glm::two_pi<float>());
         position = glm::vec3(std::cos(around), std::sin(around), 0.0f) * (Radius * reach);
-        const float lean = glm::radians(Angle) * (Radius > 0.0f ? reach : std::sqrt(Random::Value()));
+        const float lean =
+            glm::radians(Angle) * (Radius > 0.0f ? reach : std::sqrt(Random::PresentationRange(0.0f, 1.0f)));
         direction = {std::sin(lean) * std::cos(around), std::sin(lean) * std::sin(around), std::cos(lean)};
         break;
     }
     case ParticleShapeType::Box:
-        position = {Random::Range(-0.5f, 0.5f) * BoxSize.x, Random::Range(-0.5f, 0.5f) * BoxSize.y,
-                    Random::Range(-0.5f, 0.5f) * BoxSize.z};
+        position = {Random::PresentationRange(-0.5f, 0.5f) * BoxSize.x,
+                    Random::PresentationRange(-0.5f, 0.5f) * BoxSize.y,
+                    Random::PresentationRange(-0.5f, 0.5f) * BoxSize.z};
         break;
     }
     o_Position = Rotation * position + Offset;

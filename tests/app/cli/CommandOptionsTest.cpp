@@ -106,7 +106,7 @@ TEST(ShotOptionsTest, RefusesBadCommandLinesInOneSentence)
         {{}, "--out FILE.png is needed"},
         {{"--out", "a.jpg"}, "ending in '.png', not 'a.jpg'"},
         {{"--out", "a.png", "--bot", "Sniper"},
-         "there is no bot named 'Sniper' (available bots: aim, idle)."},
+         "there is no bot named 'Sniper' (available bots: aim, idle, player)."},
         {{"--out", "a.png", "--at", "-1"}, "--at needs a number of seconds from 0 to 14400, not '-1'."},
         {{"--out", "a.png", "--at", "nan"}, "--at needs a number of seconds"},
         {{"--out", "a.png", "--size", "0x0"}, "--size needs WIDTHxHEIGHT"},
@@ -124,7 +124,7 @@ TEST(ShotOptionsTest, RefusesBadCommandLinesInOneSentence)
         EXPECT_THAT(std::get<std::string>(parsed), HasSubstr(c.Expected));
     }
     EXPECT_THAT(std::vector<std::string_view>(AvailableBots().begin(), AvailableBots().end()),
-                ::testing::ElementsAre("aim", "idle"));
+                ::testing::ElementsAre("aim", "idle", "player"));
     const auto withBot = Shot({"--out", "a.png", "--bot", "idle"});
     ASSERT_TRUE(std::holds_alternative<ShotOptions>(withBot));
     EXPECT_EQ(std::get<ShotOptions>(withBot).Bot, "idle");

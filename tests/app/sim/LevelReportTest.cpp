@@ -16,9 +16,8 @@ namespace
 
 using Lumo::Testing::RepositoryAssets;
 
-// Readers of the line find the earlier fields where they always were; the coins and the claimed
-// reward come last.
-TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
+// Readers of the line find the earlier fields where they always were; later fields come after.
+TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrder)
 {
     SimLevelResult result;
     result.Level = 19;
@@ -27,16 +26,18 @@ TEST(LevelReportTest, TheJsonLineKeepsItsFieldsInOrderAndEndsWithTheCoins)
     result.Kills = 5;
     result.Coins = 7;
     result.Claimed = 150;
+    result.PlayerSeconds = 21.5;
     const nlohmann::ordered_json line = nlohmann::ordered_json::parse(FormatLevelResultJson(result));
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items())
         keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"level", "result", "gameSeconds", "realMilliseconds", "shots",
                                               "hits", "kills", "deaths", "continuesUsed", "coins",
-                                              "coinsCredited", "claimed", "slotCoins"}));
+                                              "coinsCredited", "claimed", "slotCoins", "playerSeconds"}));
     EXPECT_EQ(line["coins"], 7);
     EXPECT_EQ(line["claimed"], 150);
     EXPECT_EQ(line["shots"], 12);
+    EXPECT_EQ(line["playerSeconds"], 21.5);
 }
 
 // The pool's street lays five gems on the path the player runs, so a bot that lives to the end

@@ -64,11 +64,18 @@ protected:
     std::vector<SimTraceLine> m_Trace;
 };
 
-constexpr std::string_view KillLevel1 = R"({"actions": [
+// The first level plays its three encounters three times along the street: nine enemies.
+constexpr std::string_view KillLevel1 = R"json({"actions": [
     {"time": 0.5, "action": "Call", "target": "LevelStarted"},
     {"time": 1.0, "action": "Kill", "target": "Enemy 1"},
-    {"time": 1.5, "action": "Kill", "target": "Enemy 2"},
-    {"time": 2.0, "action": "Kill", "target": "Enemy 3"}]})";
+    {"time": 1.1, "action": "Kill", "target": "Enemy 2"},
+    {"time": 1.2, "action": "Kill", "target": "Enemy 3"},
+    {"time": 1.3, "action": "Kill", "target": "Enemy 1 (2)"},
+    {"time": 1.4, "action": "Kill", "target": "Enemy 2 (2)"},
+    {"time": 1.5, "action": "Kill", "target": "Enemy 3 (2)"},
+    {"time": 1.6, "action": "Kill", "target": "Enemy 1 (3)"},
+    {"time": 1.7, "action": "Kill", "target": "Enemy 2 (3)"},
+    {"time": 2.0, "action": "Kill", "target": "Enemy 3 (3)"}]})json";
 
 TEST_F(SimRunTest, KillingEveryEnemyOfTheFirstLevelTracesTheWinInOrder)
 {
@@ -78,7 +85,9 @@ TEST_F(SimRunTest, KillingEveryEnemyOfTheFirstLevelTracesTheWinInOrder)
     ASSERT_TRUE(result.Succeeded) << result.Problem;
     EXPECT_THAT(Story({"OnLevelLoaded", "OnLevelStarted", "PreLevelCompletedListeners"}),
                 ElementsAre("event OnLevelLoaded", "event OnLevelStarted", "death Enemy 1", "death Enemy 2",
-                            "death Enemy 3", "event PreLevelCompletedListeners"));
+                            "death Enemy 3", "death Enemy 1 (2)", "death Enemy 2 (2)", "death Enemy 3 (2)",
+                            "death Enemy 1 (3)", "death Enemy 2 (3)", "death Enemy 3 (3)",
+                            "event PreLevelCompletedListeners"));
     EXPECT_EQ(result.Summary.Frames, 180);
     EXPECT_EQ(result.Summary.Level, 1);
     EXPECT_EQ(result.Summary.GameState, "Playing");
@@ -105,14 +114,18 @@ TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
         EXPECT_EQ(store.GetInt("GameLaunchCount"), 1);
     }
 
-    // The second start: level 2, which has a target that must be destroyed too.
-    m_Options.Script = WriteFile("kill2.json", R"({"actions": [
+    // The second start: level 2, whose two encounters each have a target that must be destroyed too.
+    m_Options.Script = WriteFile("kill2.json", R"json({"actions": [
         {"time": 0.5, "action": "Call", "target": "LevelStarted"},
         {"time": 0.6, "action": "Kill", "target": "Enemy 1"},
         {"time": 0.7, "action": "Kill", "target": "Enemy 2"},
         {"time": 0.8, "action": "Damage", "target": "Enemy 3", "amount": 1},
         {"time": 0.9, "action": "Kill", "target": "Enemy 3"},
-        {"time": 1.0, "action": "Damage", "target": "Target 1", "amount": 1}]})");
+        {"time": 1.0, "action": "Damage", "target": "Target 1", "amount": 1},
+        {"time": 1.1, "action": "Kill", "target": "Enemy 1 (2)"},
+        {"time": 1.2, "action": "Kill", "target": "Enemy 2 (2)"},
+        {"time": 1.3, "action": "Kill", "target": "Enemy 3 (2)"},
+        {"time": 1.4, "action": "Damage", "target": "Target 1 (2)", "amount": 1}]})json");
     // Ends before the game moves on to the next level.
     m_Options.Frames = 120;
     const SimRunResult second = Run();
@@ -121,7 +134,8 @@ TEST_F(SimRunTest, RestartingResumesAtTheHighestLevelReached)
     EXPECT_EQ(second.Summary.ExtraGameState, "Finished");
     EXPECT_THAT(Story({"PreLevelCompletedListeners"}),
                 ElementsAre("death Enemy 1", "death Enemy 2", "death Enemy 3", "death Target 1",
-                            "event PreLevelCompletedListeners"));
+                            "death Enemy 1 (2)", "death Enemy 2 (2)", "death Enemy 3 (2)",
+                            "death Target 1 (2)", "event PreLevelCompletedListeners"));
     const Engine::PreferencesStore store = Engine::PreferencesStore::OpenInFolder(*m_Options.DataFolder);
     EXPECT_EQ(store.GetInt("HighScoreLevel"), 3);
     EXPECT_EQ(store.GetInt("GameLaunchCount"), 2);
@@ -186,9 +200,12 @@ TEST_F(SimRunTest, PlaysALevelFileFromOutsideTheAssets)
         "children": [{"name": "Lone Enemy", "components": [{"type": "CharacterEnemyBase"}]},
                      {"template": "levels/world1/Level1.json", "name": "Nested copy"}]})");
     m_Options.Script =
-        WriteFile("kill.json", R"({"actions": [{"time": 0.2, "action": "Kill", "target": "Lone Enemy"},
+        WriteFile("kill.json", R"json({"actions": [{"time": 0.2, "action": "Kill", "target": "Lone Enemy"},
         {"time": 0.3, "action": "Kill", "target": "Enemy 1"}, {"time": 0.3, "action": "Kill", "target": "Enemy 2"},
-        {"time": 0.4, "action": "Kill", "target": "Enemy 3"}]})");
+        {"time": 0.4, "action": "Kill", "target": "Enemy 3"}, {"time": 0.4, "action": "Kill", "target": "Enemy 1 (2)"},
+        {"time": 0.4, "action": "Kill", "target": "Enemy 2 (2)"}, {"time": 0.4, "action": "Kill", "target": "Enemy 3 (2)"},
+        {"time": 0.4, "action": "Kill", "target": "Enemy 1 (3)"}, {"time": 0.4, "action": "Kill", "target": "Enemy 2 (3)"},
+        {"time": 0.4, "action": "Kill", "target": "Enemy 3 (3)"}]})json");
     m_Options.Frames = 30;
     const SimRunResult result = Run();
     ASSERT_TRUE(result.Succeeded) << result.Problem;

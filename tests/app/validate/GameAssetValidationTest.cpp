@@ -83,6 +83,63 @@ TEST(GameAssetValidationTest, WhatCannotBePlayedOrShownIsAProblem)
     }
 }
 
+// The shipped first level with one more object placed in its Objects group: at Enemy 1's feet
+// (moved by the offset) or inside the first gem.
+std::string LevelWithObjectAt(const std::string& i_Template, const std::string& i_Near, const float i_Offset)
+{
+    std::ifstream file(Testing::RepositoryAssets() / "levels/world1/Level1.json");
+    nlohmann::json level = nlohmann::json::parse(file);
+    nlohmann::json at;
+    nlohmann::json* objects = nullptr;
+    for (nlohmann::json& group : level["children"])
+    {
+        if (group.value("name", "") == "Objects")
+            objects = &group;
+        for (const nlohmann::json& placed : group.value("children", nlohmann::json::array()))
+            if (placed.value("name", "") == i_Near)
+                at = placed["position"];
+    }
+    at[0] = at[0].get<float>() + i_Offset;
+    (*objects)["children"].push_back({{"template", i_Template}, {"name", "Placed"}, {"position", at}});
+    return level.dump(2);
+}
+
+// A barrel placed on an enemy's spot, or a cover wall over a gem, is reported with the level's file,
+// the two objects' paths and where the first is written; the same barrel two metres aside is not.
+TEST(GameAssetValidationTest, ObjectsPlacedInsideEachOtherAreReported)
+{
+    Game::RegisterGameTypes();
+    struct Case
+    {
+        std::string Template;
+        std::string Near;
+        float Offset;
+        std::string Reported; // empty: nothing is
+    };
+    const Case cases[] = {
+        {"templates/objects/Barrel.json", "Enemy 1", 0.0f,
+         "levels/world1/Level1.json: $.children[4].children[0]: 'Enemies/Enemy 1' "
+         "($.children[4].children[0]) "
+         "and 'Objects/Placed' ($.children[5].children[3]) overlap where the level places them"},
+        {"templates/objects/Barrel.json", "Enemy 1", 0.5f,
+         "'Enemies/Enemy 1' ($.children[4].children[0]) and 'Objects/Placed'"},
+        {"templates/objects/CoverWallLow.json", "Gem 1", 0.0f,
+         "and 'Pickups/Gem 1' ($.children[6].children[0]) overlap"},
+        {"templates/objects/Barrel.json", "Enemy 1", 2.0f, ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Template + " at " + test.Near + " + " + std::to_string(test.Offset));
+        const LinkedAssets assets;
+        assets.Write("levels/world1/Level1.json", LevelWithObjectAt(test.Template, test.Near, test.Offset));
+        const std::vector<std::string> problems = ProblemTexts(ValidateGameAssets(assets.Root()));
+        if (test.Reported.empty())
+            EXPECT_THAT(problems, testing::IsEmpty());
+        else
+            EXPECT_THAT(problems, testing::ElementsAre(HasSubstr(test.Reported)));
+    }
+}
+
 TEST(GameAssetValidationTest, TheShippedAssetsPassAndAFolderWithoutAssetsDoesNot)
 {
     Game::RegisterGameTypes();

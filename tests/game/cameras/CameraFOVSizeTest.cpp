@@ -85,5 +85,29 @@ TEST(CameraFOVSizeResizeTest, ASizeChangeRefitsFromTheRecordedFieldOfView)
     Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 }
 
+// On a tall phone the camera pitches down by its share of the added half angle, so the extra room
+// goes to the street rather than the sky; back on an ordinary screen it looks straight again.
+TEST(CameraFOVSizeTiltTest, ATallScreenPitchesTheCameraDownByItsShare)
+{
+    Engine::Engine engine;
+    Engine::GameObject& object = engine.GetScene().CreateGameObject("Camera");
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(60.0f);
+    auto& fit = object.AddComponent<CameraFOVSize>();
+    fit.Camera = &camera;
+    fit.TiltShare = 0.5f;
+    Engine::Screen::SetSize(1170, 2532);
+    engine.RunFrames(1, 0.02f);
+    const float widened = CameraFOVSize::FieldOfViewFor(60.0f, 0.56f, 1170, 2532);
+    EXPECT_NEAR(object.GetTransform().LocalEulerAngles().x, 0.5f * (widened - 60.0f) * 0.5f, 0.01f);
+
+    Engine::Screen::SetSize(1080, 1920);
+    engine.RunFrames(1, 0.02f);
+    EXPECT_NEAR(object.GetTransform().LocalEulerAngles().x, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(CameraFOVSize::TiltFor(60.0f, 50.0f, 1.0f), 0.0f) << "a narrower view never tilts up";
+    EXPECT_FLOAT_EQ(CameraFOVSize::TiltFor(60.0f, 70.0f, 2.0f), 5.0f) << "the share stops at one";
+    Engine::Screen::SetSize(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
+}
+
 } // namespace
 } // namespace Lumo::Game::Testing

@@ -10,12 +10,13 @@
 #include "framework/core/GameManagerBase.h"
 #include "framework/core/StorageManager.h"
 #include "game/cameras/CameraFOVSize.h"
+#include "game/cameras/CameraShake.h"
 #include "game/characters/CharacterPlayer.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameDataTypes.h"
 #include "game/managers/GameManager.h"
-#include "tests/engine/assets/AssetFolder.h"
 #include "tests/TemporaryFolder.h"
+#include "tests/engine/assets/AssetFolder.h"
 #include "tests/game/characters/CharacterTestScene.h"
 
 #include <cmath>
@@ -180,7 +181,8 @@ class CameraRootStateTest : public CameraRootTest, public ::testing::WithParamIn
 {
 };
 
-// Each moment of the game blends the rig to its pose and field of view and sets whether it follows.
+// Each moment of the game blends the rig to its pose and field of view and sets whether it follows
+// (after a death it follows the fallen body, so the fail view keeps the player in frame).
 TEST_P(CameraRootStateTest, EachGameMomentBlendsToItsPose)
 {
     const StateCase& item = GetParam();
@@ -205,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{"started", [] { GameManagerBase::OnLevelStarted(); }, "Game", 70.0f, true},
         StateCase{"won", [] { GameManager::PreLevelCompletedListeners(); }, "Win", 50.0f, false},
-        StateCase{"lost", [] { GameManager::PreLevelFailedNoContinueListeners(); }, "Fail", 80.0f, false},
-        StateCase{"continue offered", [] { GameManagerBase::OnLevelFailed(); }, "Fail", 80.0f, false},
+        StateCase{"lost", [] { GameManager::PreLevelFailedNoContinueListeners(); }, "Fail", 80.0f, true},
+        StateCase{"continue offered", [] { GameManagerBase::OnLevelFailed(); }, "Fail", 80.0f, true},
         StateCase{"continued",
                   []
                   {
@@ -414,6 +416,38 @@ TEST_F(CameraRootReducedMotionTest, AChangeIsFollowedAtOnce)
     GameManager::PreLevelCompletedListeners();
     Seconds(0.5f);
     ExpectPose(Config().WinCamera.TransformDatas.TransformData(), "the win blend's own 0.5 s");
+}
+
+// A blast nearby shakes the camera inside the rig's hand and settles it exactly where it was; with
+// reduced motion chosen the same blast moves nothing, and a blast beyond reach never shakes.
+TEST_F(CameraRootReducedMotionTest, ABlastShakesTheCameraUnlessMotionIsReduced)
+{
+    Rig();
+    auto& shake = m_CameraObject.AddComponent<Cameras::CameraShake>();
+    Frames(1);
+    const glm::vec3 rest = m_CameraObject.GetTransform().LocalPosition();
+    const glm::vec3 blast = m_CameraObject.GetTransform().Position() + glm::vec3(0.0f, 0.0f, 5.0f);
+    const auto largestSway = [&]
+    {
+        float largest = 0.0f;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Frames(1);
+            largest = std::max(largest, glm::distance(m_CameraObject.GetTransform().LocalPosition(), rest));
+        }
+        return largest;
+    };
+    shake.ShakeFor(blast);
+    EXPECT_GT(largestSway(), 0.01f);
+    EXPECT_EQ(m_CameraObject.GetTransform().LocalPosition(), rest) << "settled after its 0.35 s";
+
+    shake.ShakeFor(blast + glm::vec3(0.0f, 0.0f, shake.Reach));
+    EXPECT_FALSE(shake.IsShaking()) << "out of reach";
+
+    SetReducedMotion(true);
+    shake.ShakeFor(blast);
+    EXPECT_FALSE(shake.IsShaking());
+    EXPECT_EQ(largestSway(), 0.0f);
 }
 
 } // namespace

@@ -331,10 +331,11 @@ TEST_F(CharacterPlayerFireModeTest, WithTheSettingOffAFingerFiresWhileItIsDown)
 // Whatever ends the level stops a toggled fire, as a lifted finger stops a held one.
 TEST_F(CharacterPlayerFireModeTest, TheLevelsEndStopsAToggledFire)
 {
+    // A win comes last: after it no touch fires any more.
     const std::pair<const char*, std::function<void()>> ends[] = {
-        {"won", [] { Managers::GameManager::PreLevelCompletedListeners(); }},
         {"lost", [] { Managers::GameManager::PreLevelFailedNoContinueListeners(); }},
         {"continue offered", [] { GameManagerBase::OnLevelFailed(); }},
+        {"won", [] { Managers::GameManager::PreLevelCompletedListeners(); }},
     };
     SetFireToggle(true);
     for (const auto& [name, end] : ends)
@@ -345,6 +346,24 @@ TEST_F(CharacterPlayerFireModeTest, TheLevelsEndStopsAToggledFire)
         end();
         EXPECT_FALSE(m_Player.IsFire());
         EXPECT_EQ(Fire.back(), "stop");
+    }
+}
+
+// Once the level is won the player turns to face the camera and celebrates: a touch then, held or
+// tapped, starts no fire in either mode.
+TEST_F(CharacterPlayerFireModeTest, ATouchAfterAWinFiresNothing)
+{
+    Frames(2);
+    Managers::GameManager::PreLevelCompletedListeners();
+    ASSERT_EQ(m_Player.State(), eState::Victory);
+    for (const bool toggle : {false, true})
+    {
+        SCOPED_TRACE(toggle ? "toggle" : "hold");
+        SetFireToggle(toggle);
+        Fire.clear();
+        Touch(toggle ? 0.1f : 0.5f);
+        EXPECT_FALSE(m_Player.IsFire());
+        EXPECT_THAT(Fire, ::testing::Not(::testing::Contains("start")));
     }
 }
 

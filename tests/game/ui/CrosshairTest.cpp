@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/cameras/CameraShake.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/eLayers.h"
 #include "game/characters/eTags.h"
@@ -133,6 +134,32 @@ TEST_F(CrosshairTest, TheRayFollowsTheNextMainCameraWhenTheHeldOneStopsBeingIt)
         EXPECT_NEAR(Ray().Origin.y, height, 1.0f);
         current = &next;
     }
+}
+
+// A blast's shake moves the camera (inside a turned rig, so its sway is not along world axes) but
+// never the aim: the ray stays the one from the unshaken pose on every frame of the shake.
+TEST_F(CrosshairTest, ACameraShakeMovesThePictureButNotTheAim)
+{
+    Engine::GameObject& hand = Scene().CreateGameObject("Hand");
+    hand.GetTransform().SetPositionAndRotation(
+        {1.0f, 2.0f, 3.0f}, glm::angleAxis(glm::radians(40.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    Engine::Camera& camera = *Engine::Camera::Main(Scene());
+    camera.GetTransform().SetParent(&hand.GetTransform());
+    auto& shake = camera.GetGameObject().AddComponent<Cameras::CameraShake>();
+    Frame();
+    const Engine::Ray still = Ray();
+    const glm::vec3 rest = camera.GetTransform().Position();
+    shake.ShakeFor(rest + glm::vec3(0.0f, 0.0f, 2.0f));
+    float largestSway = 0.0f;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Frame();
+        SCOPED_TRACE(frame);
+        largestSway = std::max(largestSway, glm::distance(camera.GetTransform().Position(), rest));
+        EXPECT_NEAR(glm::distance(Ray().Origin, still.Origin), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::distance(Ray().Direction, still.Direction), 0.0f, 1e-4f);
+    }
+    EXPECT_GT(largestSway, 0.02f) << "the camera itself did shake";
 }
 
 // The ground (or nothing at all) makes the guns aim at chest height on the camera ray instead of

@@ -145,7 +145,7 @@ TEST_F(EffectAssetsTest, TheGamesEffectTemplatesLoadAndEmit)
     const std::vector<std::pair<std::string, int>> templates = {
         {"templates/effects/MuzzleFlash.json", 1},     {"templates/effects/BulletImpact.json", 2},
         {"templates/effects/HitPuff.json", 1},         {"templates/effects/DieBurst.json", 2},
-        {"templates/effects/BarrelExplosion.json", 4}, {"templates/effects/CoinBurst.json", 1}};
+        {"templates/effects/BarrelExplosion.json", 5}, {"templates/effects/CoinBurst.json", 1}};
     for (const auto& [path, systems] : templates)
     {
         const std::shared_ptr<Template> effect = assets.LoadTemplate(path);
