@@ -6,9 +6,13 @@ target_compile_options(lumo_build_flags INTERFACE
   -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
 # -Wnull-dereference is left out: at -O3 g++ 12 reports false positives inside libstdc++ itself.
 # For the same reason g++ 12's -Wmaybe-uninitialized is off: with sanitizers it flags std::variant's
-# own storage. Clang (the fuzz preset) keeps its uninitialised-value warnings.
+# own storage. Clang (the fuzz preset) keeps its uninitialised-value warnings. In optimised builds
+# g++ 12's -Wstringop-overflow, -Warray-bounds and -Wrestrict are off as well: at -O3 they report a
+# memcpy "bound exceeding the maximum object size" inside std::string's own concatenation
+# (libstdc++'s char_traits) on plain `a + b` of strings; the ci build (-O1, sanitizers) keeps them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(lumo_build_flags INTERFACE -Wno-maybe-uninitialized)
+  target_compile_options(lumo_build_flags INTERFACE -Wno-maybe-uninitialized
+                         $<$<CONFIG:Release>:-Wno-stringop-overflow -Wno-array-bounds -Wno-restrict>)
 endif()
 target_include_directories(lumo_build_flags INTERFACE "${PROJECT_SOURCE_DIR}")
 if(LUMO_SANITIZE)
