@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
@@ -123,7 +124,10 @@ struct PreferencesStore::State
     void UseWriteAheadLog();
     void LoadValues();
     void PrepareStatements();
+    std::optional<std::string> Run(sqlite3_stmt* i_Statement, bool i_Bound);
+    // Runs the statement as its own transaction, then keeps the log bounded.
     std::optional<std::string> Write(sqlite3_stmt* i_Statement, bool i_Bound);
+    std::optional<std::string> WriteTogether(std::span<const PrefEntry> i_Entries);
     void BoundWal();
     void CloseDamaged();
     // True (with an error logged) on a store opened for reading only.
@@ -292,9 +296,9 @@ void PreferencesStore::State::PrepareStatements()
     DeleteAll = Prepare(connection, "DELETE FROM prefs", File);
 }
 
-// Runs one write statement (its own transaction, committed when it returns) with its values bound.
-// Answers nothing when it is committed, else SQLite's reason.
-std::optional<std::string> PreferencesStore::State::Write(sqlite3_stmt* i_Statement, bool i_Bound)
+// Runs one write statement with its values bound; outside a transaction it is its own, committed
+// when it returns. Answers nothing when it ran, else SQLite's reason.
+std::optional<std::string> PreferencesStore::State::Run(sqlite3_stmt* i_Statement, bool i_Bound)
 {
     const int resultCode = i_Bound ? sqlite3_step(i_Statement) : SQLITE_ERROR;
     std::optional<std::string> failure;
@@ -302,9 +306,42 @@ std::optional<std::string> PreferencesStore::State::Write(sqlite3_stmt* i_Statem
         failure = sqlite3_errmsg(Connection.get());
     sqlite3_reset(i_Statement);
     sqlite3_clear_bindings(i_Statement);
+    return failure;
+}
+
+std::optional<std::string> PreferencesStore::State::Write(sqlite3_stmt* i_Statement, bool i_Bound)
+{
+    std::optional<std::string> failure = Run(i_Statement, i_Bound);
     if (!failure)
         BoundWal();
     return failure;
+}
+
+// BEGIN IMMEDIATE takes the write lock first, so no other writer can make the commit fail half-way;
+// a failed upsert or commit rolls every row back.
+std::optional<std::string> PreferencesStore::State::WriteTogether(std::span<const PrefEntry> i_Entries)
+{
+    sqlite3* connection = Connection.get();
+    if (sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::string(sqlite3_errmsg(connection));
+    std::optional<std::string> failure;
+    for (const PrefEntry& entry : i_Entries)
+    {
+        sqlite3_stmt* upsert = Upsert.get();
+        const bool bound =
+            BindKey(upsert, entry.Key) == SQLITE_OK && BindValue(upsert, 2, entry.Value) == SQLITE_OK;
+        if ((failure = Run(upsert, bound)))
+            break;
+    }
+    if (!failure && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failure = sqlite3_errmsg(connection);
+    if (failure)
+    {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failure;
+    }
+    BoundWal();
+    return std::nullopt;
 }
 
 // Without a quiet moment the log would grow with every set; past the bound, pay one stall now.
@@ -503,6 +540,31 @@ bool PreferencesStore::Set(std::string_view i_Key, const PrefValue& i_Value)
         found->second = i_Value;
     else
         state.Values.emplace(std::string(i_Key), i_Value);
+    return true;
+}
+
+bool PreferencesStore::SetTogether(std::span<const PrefEntry> i_Entries)
+{
+    State& state = *m_State;
+    for (const PrefEntry& entry : i_Entries)
+        if (IsNaN(entry.Value))
+        {
+            Log::Error("Could not store '{}' in the preferences file '{}': NaN is not a storable float.",
+                       entry.Key, PathText(state.File));
+            return false;
+        }
+    if (i_Entries.empty())
+        return true;
+    if (state.RefusesWrites(i_Entries.front().Key))
+        return false;
+    if (const std::optional<std::string> failure = state.WriteTogether(i_Entries))
+    {
+        Log::Error("Could not store '{}' and {} more preferences together in the preferences file '{}': {}.",
+                   i_Entries.front().Key, i_Entries.size() - 1, PathText(state.File), *failure);
+        return false;
+    }
+    for (const PrefEntry& entry : i_Entries)
+        state.Values.insert_or_assign(entry.Key, entry.Value);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,13 @@ public:
     bool SetString(std::string_view i_Key, std::string_view i_Value);
     // Stores the value with its own type.
     bool Set(std::string_view i_Key, const PrefValue& i_Value);
+
+    // Stores every entry in one transaction: all of them are committed before it returns, or none is
+    // (a kill at any moment leaves either every new value or every previous one). A later entry of
+    // the same key wins. False (with an error logged) when nothing was stored; the store then still
+    // holds the previous values. Used where values only make sense together (coins spent and the
+    // item they bought).
+    bool SetTogether(std::span<const PrefEntry> i_Entries);
 
     // True when the key is gone (also when it was never there); false when the delete failed.
     bool DeleteKey(std::string_view i_Key);

@@ -1,8 +1,8 @@
 // A sound store is never taken for damage, and reading it changes nothing.
 
 #include "engine/prefs/PreferencesStore.h"
-#include "tests/engine/prefs/LogCapture.h"
 #include "tests/TemporaryFolder.h"
+#include "tests/engine/prefs/LogCapture.h"
 
 #include <algorithm>
 #include <fstream>

@@ -248,6 +248,39 @@ TEST_F(PreferencesStoreTest, AWriteThatCannotCommitFailsLoudlyAndKeepsTheOldValu
     EXPECT_EQ(Open().GetInt("CoinCount"), 6);
 }
 
+TEST_F(PreferencesStoreTest, ValuesSetTogetherLandTogetherOrNotAtAll)
+{
+    PreferencesStore store = Open();
+    ASSERT_TRUE(store.SetInt("CoinCount", 500));
+    const std::vector<PrefEntry> purchase{
+        {"CoinCount", 200}, {"Owned.Knight", 1}, {"Worn", std::string("Knight")}};
+    {
+        const OtherConnection other(File());
+        other.Execute("BEGIN IMMEDIATE");
+        LogCapture log;
+        EXPECT_FALSE(store.SetTogether(purchase));
+        EXPECT_EQ(store.GetInt("CoinCount"), 500);
+        EXPECT_FALSE(store.HasKey("Owned.Knight"));
+        const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], HasSubstr("'CoinCount' and 2 more"));
+        other.Execute("ROLLBACK");
+    }
+    EXPECT_EQ(Open().GetInt("CoinCount"), 500) << "nothing of a refused batch reached the file";
+
+    // A NaN anywhere refuses the whole batch before anything is written.
+    LogCapture log;
+    EXPECT_FALSE(store.SetTogether(std::vector<PrefEntry>{{"CoinCount", 1}, {"Ratio", std::nanf("")}}));
+    EXPECT_EQ(store.GetInt("CoinCount"), 500);
+
+    ASSERT_TRUE(store.SetTogether(purchase));
+    EXPECT_TRUE(store.SetTogether({}));
+    const PreferencesStore reopened = Open();
+    EXPECT_EQ(reopened.GetInt("CoinCount"), 200);
+    EXPECT_EQ(reopened.GetInt("Owned.Knight"), 1);
+    EXPECT_EQ(reopened.GetString("Worn"), "Knight");
+}
+
 TEST_F(PreferencesStoreTest, RowsThatHoldNoStorableValueAreIgnoredWithAWarning)
 {
     {
