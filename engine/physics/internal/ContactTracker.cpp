@@ -169,11 +169,12 @@ bool ContactTracker::ReadTouch(const btPersistentManifold& i_Manifold, int i_Gen
 void ContactTracker::Update(const btDispatcher& i_Dispatcher, const ProxyTable<ColliderProxy>& i_Colliders,
                             bool i_StaticsMoved, std::vector<Notice>& o_Notices)
 {
-    m_Touches.clear();
     const int generation = HintGeneration();
     const bool mayReuse = !i_StaticsMoved && generation == m_ReadGeneration;
     m_ReadGeneration = generation;
     const int manifolds = i_Dispatcher.getNumManifolds();
+    // Nothing read afresh: the touches are those of the last update, sorted already.
+    bool changed = !mayReuse || static_cast<std::size_t>(manifolds) != m_Reads.size();
     m_Reads.resize(static_cast<std::size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i)
     {
@@ -185,19 +186,24 @@ void ContactTracker::Update(const btDispatcher& i_Dispatcher, const ProxyTable<C
         ManifoldRead& read = m_Reads[static_cast<std::size_t>(i)];
         const bool unchanged = mayReuse && asleep && read.Asleep && read.Manifold == manifold &&
                                read.Body0 == body0 && read.Body1 == body1;
-        if (!unchanged)
-        {
-            read.Manifold = manifold;
-            read.Body0 = body0;
-            read.Body1 = body1;
-            read.Touching = ReadTouch(*manifold, generation, read.Found);
-        }
         read.Asleep = asleep;
-        if (read.Touching)
-            m_Touches.push_back(read.Found);
+        if (unchanged)
+            continue;
+        changed = true;
+        read.Manifold = manifold;
+        read.Body0 = body0;
+        read.Body1 = body1;
+        read.Touching = ReadTouch(*manifold, generation, read.Found);
     }
-    std::sort(m_Touches.begin(), m_Touches.end(),
-              [](const Touch& i_A, const Touch& i_B) { return i_A.Key < i_B.Key; });
+    if (changed)
+    {
+        m_Touches.clear();
+        for (const ManifoldRead& read : m_Reads)
+            if (read.Touching)
+                m_Touches.push_back(read.Found);
+        std::sort(m_Touches.begin(), m_Touches.end(),
+                  [](const Touch& i_A, const Touch& i_B) { return i_A.Key < i_B.Key; });
+    }
 
     m_Next.clear();
     std::size_t old = 0;
