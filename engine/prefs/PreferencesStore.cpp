@@ -121,6 +121,8 @@ struct PreferencesStore::State
     std::uint64_t PageSize = 4096;
     // Frames in the write-ahead log after the last commit, as SQLite reports them.
     std::uint64_t WalPages = 0;
+    // The log size at which the next set asks the worker for a checkpoint.
+    std::uint64_t NextCheckpointBytes = 0;
 
     void OpenFile();
     void OpenFileReadOnly();
@@ -353,8 +355,18 @@ std::optional<std::string> PreferencesStore::State::WriteTogether(std::span<cons
 // the beginning.
 void PreferencesStore::State::BoundWal()
 {
-    if (WalPages * PageSize < WalCheckpointBytes)
+    const std::uint64_t logBytes = WalPages * PageSize;
+    if (logBytes < WalCheckpointBytes)
+    {
+        NextCheckpointBytes = WalCheckpointBytes;
         return;
+    }
+    // One checkpoint per bound's worth of sets: while sets keep coming, each checkpoint leaves the
+    // frames appended during it, and asking again at every set would keep the worker (and the
+    // device) busy beside every set.
+    if (logBytes < NextCheckpointBytes)
+        return;
+    NextCheckpointBytes = logBytes + WalCheckpointBytes;
     if (!Checkpointer)
         Checkpointer = std::make_unique<WalCheckpointer>(File);
     if (const std::optional<std::string> failure = Checkpointer->TakeFailure())

@@ -90,7 +90,8 @@ void WalCheckpointer::Run()
             sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
         m_Running = false;
-        if (resultCode != SQLITE_OK && !m_Failure)
+        // Busy: another checkpoint (a quiet moment's) holds the log; the next request tries again.
+        if (resultCode != SQLITE_OK && resultCode != SQLITE_BUSY && !m_Failure)
             m_Failure = sqlite3_errmsg(raw);
         if (!m_Requested)
             m_Idle.notify_all();
