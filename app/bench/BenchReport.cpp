@@ -39,6 +39,15 @@ std::string DrawingJson(const BenchDrawReport& i_Drawing, const double i_FramesP
                        SpreadJson(i_Drawing.Triangles), SpreadJson(i_Drawing.ShadowCasters),
                        i_FramesPerSecond);
 }
+// The memory member with its trailing comma, or nothing.
+std::string MemoryJson(const std::optional<ProcessMemory>& i_Memory)
+{
+    if (!i_Memory)
+        return {};
+    return fmt::format(R"("memoryMegabytes":{{"resident":{:.1f},"proportional":{:.1f},"private":{:.1f}}},)",
+                       i_Memory->ResidentMegabytes, i_Memory->ProportionalMegabytes,
+                       i_Memory->PrivateMegabytes);
+}
 } // namespace
 
 std::string FormatBenchText(const BenchReport& i_Report)
@@ -61,6 +70,10 @@ std::string FormatBenchText(const BenchReport& i_Report)
                         drawing->Triangles.Median, drawing->ShadowCasters.Median, FramesPerSecond(i_Report));
     }
     text += fmt::format("peak resident memory: {:.1f} MB\n", i_Report.PeakResidentMegabytes);
+    if (const std::optional<ProcessMemory>& memory = i_Report.Memory)
+        text += fmt::format(
+            "memory at the end of play: resident {:.1f} MB, proportional {:.1f} MB, private {:.1f} MB\n",
+            memory->ResidentMegabytes, memory->ProportionalMegabytes, memory->PrivateMegabytes);
     text +=
         fmt::format("level rebuild: median {:.2f} ms, max {:.2f} ms over {} rebuilds of up to {} frames\n",
                     i_Report.RebuildMilliseconds.Median, i_Report.RebuildMilliseconds.Max, i_Report.Rebuilds,
@@ -76,15 +89,15 @@ std::string FormatBenchJson(const BenchReport& i_Report)
                               SpreadJson(i_Report.Phases[i]));
     return fmt::format(
         R"({{"level":{},"bot":{},"seed":{},"frames":{},"restarts":{},"physicsSteps":{},)"
-        R"("phaseMicroseconds":{{{}}},"frameCpuMicroseconds":{},{}"peakResidentMegabytes":{:.1f},)"
+        R"("phaseMicroseconds":{{{}}},"frameCpuMicroseconds":{},{}"peakResidentMegabytes":{:.1f},{})"
         R"("rebuild":{{"count":{},"medianMilliseconds":{:.3f},"maxMilliseconds":{:.3f},"frames":{}}}}})",
         JsonString(i_Report.Level), JsonString(i_Report.Bot), i_Report.Seed, i_Report.Frames,
         i_Report.Restarts, i_Report.PhysicsSteps, phases, SpreadJson(i_Report.FrameCpuMicroseconds),
         i_Report.Drawing
             ? fmt::format(R"("drawing":{},)", DrawingJson(*i_Report.Drawing, FramesPerSecond(i_Report)))
             : std::string(),
-        i_Report.PeakResidentMegabytes, i_Report.Rebuilds, i_Report.RebuildMilliseconds.Median,
-        i_Report.RebuildMilliseconds.Max, i_Report.RebuildFrames);
+        i_Report.PeakResidentMegabytes, MemoryJson(i_Report.Memory), i_Report.Rebuilds,
+        i_Report.RebuildMilliseconds.Median, i_Report.RebuildMilliseconds.Max, i_Report.RebuildFrames);
 }
 
 } // namespace Lumo::App::Sim

@@ -5,6 +5,7 @@
 
 #include "app/bench/BenchPhases.h"
 #include "app/bench/BenchStatistics.h"
+#include "app/bench/ProcessMemory.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,8 @@ struct BenchReport
     Spread FrameCpuMicroseconds;
     std::optional<BenchDrawReport> Drawing;
     double PeakResidentMegabytes = 0.0;
+    // At the end of play, the session still up (nothing where the kernel does not tell).
+    std::optional<ProcessMemory> Memory;
     std::int32_t Rebuilds = 0;
     Spread RebuildMilliseconds;     // the frames from the teardown to the new level's first frame
     std::int32_t RebuildFrames = 0; // the most frames one rebuild spanned
