@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <string_view>
+#include <vector>
 
 namespace Lumo::App::Sim
 {
@@ -79,6 +80,33 @@ std::string FormatBenchText(const BenchReport& i_Report)
                     i_Report.RebuildMilliseconds.Median, i_Report.RebuildMilliseconds.Max, i_Report.Rebuilds,
                     i_Report.RebuildFrames);
     return text;
+}
+
+std::string FormatRebuildRow(const LevelRebuilds& i_Level)
+{
+    return fmt::format("level {:>3}: rebuild median {:.2f} ms, max {:.2f} ms over {} rebuilds\n",
+                       i_Level.Level, i_Level.Milliseconds.Median, i_Level.Milliseconds.Max, i_Level.Count);
+}
+
+std::string FormatRebuildSummary(const std::span<const LevelRebuilds> i_Levels)
+{
+    if (i_Levels.empty())
+        return "no level measured\n";
+    std::vector<double> medians;
+    const LevelRebuilds* slowest = &i_Levels.front();
+    const LevelRebuilds* worst = &i_Levels.front();
+    for (const LevelRebuilds& level : i_Levels)
+    {
+        medians.push_back(level.Milliseconds.Median);
+        if (level.Milliseconds.Median > slowest->Milliseconds.Median)
+            slowest = &level;
+        if (level.Milliseconds.Max > worst->Milliseconds.Max)
+            worst = &level;
+    }
+    return fmt::format("{} levels: median of the medians {:.2f} ms, slowest median {:.2f} ms (level {}), "
+                       "worst max {:.2f} ms (level {})\n",
+                       i_Levels.size(), SpreadOf(medians).Median, slowest->Milliseconds.Median,
+                       slowest->Level, worst->Milliseconds.Max, worst->Level);
 }
 
 std::string FormatBenchJson(const BenchReport& i_Report)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Lumo::App::Sim
@@ -51,6 +52,17 @@ struct BenchReport
 };
 
 std::string FormatBenchText(const BenchReport& i_Report);
+
+// One level's rebuilds in `lumo bench --levels`.
+struct LevelRebuilds
+{
+    std::int32_t Level = 0;
+    Spread Milliseconds;
+    std::int32_t Count = 0;
+};
+std::string FormatRebuildRow(const LevelRebuilds& i_Level);
+// The closing line over every level measured: the spread of their medians and the worst maximum.
+std::string FormatRebuildSummary(std::span<const LevelRebuilds> i_Levels);
 // One object on one line.
 std::string FormatBenchJson(const BenchReport& i_Report);
 

@@ -130,6 +130,17 @@ TEST(BenchReportTest, MemoryFiguresAppearWhenTheKernelGaveThem)
         HasSubstr("memory at the end of play: resident 130.0 MB, proportional 70.2 MB, private 62.5 MB\n"));
 }
 
+TEST(BenchReportTest, RebuildTableNamesTheSlowestAndTheWorstLevel)
+{
+    const std::vector<LevelRebuilds> levels = {
+        {1, {1.25, 1.5, 2.0}, 5}, {2, {3.5, 3.9, 4.0}, 6}, {3, {1.0, 1.2, 6.5}, 5}};
+    EXPECT_EQ(FormatRebuildRow(levels[1]),
+              "level   2: rebuild median 3.50 ms, max 4.00 ms over 6 rebuilds\n");
+    EXPECT_EQ(FormatRebuildSummary(levels), "3 levels: median of the medians 1.25 ms, slowest median 3.50 ms "
+                                            "(level 2), worst max 6.50 ms (level 3)\n");
+    EXPECT_EQ(FormatRebuildSummary({}), "no level measured\n");
+}
+
 TEST(ProcessMemoryTest, RollupFiguresAreReadInMegabytesAndAnIncompleteFileGivesNone)
 {
     const std::string_view rollup = "55c1da5d3000-7ffe881fa000 ---p 00000000 00:00 0   [rollup]\n"
