@@ -8,12 +8,13 @@
 #include <fmt/format.h>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Lumo::App
 {
 
 const std::string_view BenchUsage =
-    "Usage: lumo bench (--level N | --level-file FILE) [--frames F] [--bot NAME] [--seed S]\n"
+    "Usage: lumo bench (--level N | --levels A-B | --level-file FILE) [--frames F] [--bot NAME] [--seed S]\n"
     "                  [--rebuilds R] [--render WxH] [--json] [--dummy-ads] [--assets DIR]\n\n"
     "Plays one level headless with a bot and measures F played frames (default 600): when the\n"
     "level ends sooner, the game rebuilds it and play goes on, so every frame measured is a frame\n"
@@ -29,6 +30,9 @@ const std::string_view BenchUsage =
     "figures that hold on a phone, run the optimised build on one core (taskset -c 3 lumo bench\n"
     "...); for drawing in software, on two (taskset -c 0,1).\n\n"
     "  --level N         play level N\n"
+    "  --levels A-B      measure each level from A to B in turn: one line per level with its\n"
+    "                    rebuilds (median and maximum), then the spread over the levels (with\n"
+    "                    --json, each level's whole report on its own line)\n"
     "  --level-file FILE play the level template FILE (from outside the assets folder)\n"
     "  --frames F        played frames to measure (at least 1)\n"
     "  --bot NAME        the bot that plays: aim (default; shoots the nearest awake enemy it can\n"
@@ -43,12 +47,50 @@ const std::string_view BenchUsage =
     "Exits with 0 when the level was measured, 1 when it cannot be played (or, with --render,\n"
     "drawn), 2 for a bad command line.\n";
 
+namespace
+{
+// One bench per level, each line printed as its level is done, then the closing line.
+ExitCode RunLevelRange(const Sim::BenchOptions& i_Options)
+{
+    std::vector<Sim::LevelRebuilds> levels;
+    bool failed = false;
+    for (std::int32_t level = i_Options.Levels->First; level <= i_Options.Levels->Last; ++level)
+    {
+        Sim::BenchOptions one = i_Options;
+        one.Levels.reset();
+        one.Level = level;
+        const Sim::BenchRunResult result = Sim::RunRenderedBench(one);
+        if (!result.Succeeded)
+        {
+            fmt::print(stderr, "lumo bench: level {}: {}\n", level, result.Problem);
+            failed = true;
+            continue;
+        }
+        if (i_Options.Json)
+        {
+            fmt::print("{}\n", Sim::FormatBenchJson(result.Report));
+        }
+        else
+        {
+            levels.push_back({level, result.Report.RebuildMilliseconds, result.Report.Rebuilds});
+            fmt::print("{}", Sim::FormatRebuildRow(levels.back()));
+        }
+        std::fflush(stdout);
+    }
+    if (!i_Options.Json)
+        fmt::print("{}", Sim::FormatRebuildSummary(levels));
+    return failed ? ExitCode::JobFailed : ExitCode::Success;
+}
+} // namespace
+
 ExitCode RunBenchCommand(Arguments i_Arguments)
 {
     std::variant<Sim::BenchOptions, std::string> parsed = Sim::ParseBenchArguments(i_Arguments);
     if (const std::string* const problem = std::get_if<std::string>(&parsed))
         return BadCommandLine("bench", *problem);
     const Sim::BenchOptions& options = std::get<Sim::BenchOptions>(parsed);
+    if (options.Levels)
+        return RunLevelRange(options);
 
     const Sim::BenchRunResult result = Sim::RunRenderedBench(options);
     if (!result.Succeeded)

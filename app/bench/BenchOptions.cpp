@@ -30,6 +30,15 @@ const OptionTable<BenchOptions>& Options()
         {
             {"--level", [](const std::string_view i_Value, BenchOptions& io_Options)
              { return ParseLevelValue(i_Value, io_Options.Level); }},
+            {"--levels",
+             [](const std::string_view i_Value, BenchOptions& io_Options)
+             {
+                 BenchOptions::LevelRange range;
+                 CommandLineProblem problem = ParseLevelRangeValue(i_Value, range.First, range.Last);
+                 if (!problem)
+                     io_Options.Levels = range;
+                 return problem;
+             }},
             {"--level-file",
              [](const std::string_view i_Value, BenchOptions& io_Options) -> CommandLineProblem
              {
@@ -75,10 +84,12 @@ ParseBenchArguments(const std::span<const std::string_view> i_Arguments)
     BenchOptions options;
     if (CommandLineProblem problem = ParseOptions(i_Arguments, "bench", Options(), options))
         return *problem;
-    if (options.Level && options.LevelFile)
-        return std::string("--level and --level-file both choose the level; give one of them.");
-    if (!options.Level && !options.LevelFile)
-        return std::string("the level to play is missing: give --level N or --level-file FILE.");
+    const int choices = (options.Level ? 1 : 0) + (options.LevelFile ? 1 : 0) + (options.Levels ? 1 : 0);
+    if (choices > 1)
+        return std::string("--level, --levels and --level-file all choose the level; give one of them.");
+    if (choices == 0)
+        return std::string(
+            "the level to play is missing: give --level N, --levels A-B or --level-file FILE.");
     return options;
 }
 

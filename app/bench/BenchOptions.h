@@ -1,7 +1,7 @@
 #pragma once
-// The command line of `lumo bench`: which level to play (a level number or a level file), for how
-// many played frames, with which bot and seed, how many level rebuilds to time, whether every
-// played frame is also drawn off-screen, and the output.
+// The command line of `lumo bench`: which level to play (a level number, a range of them or a level file),
+// for how many played frames, with which bot and seed, how many level rebuilds to time, whether every played
+// frame is also drawn off-screen, and the output.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +23,13 @@ struct BenchOptions
     std::filesystem::path AssetsFolder = "assets";
     std::optional<std::int32_t> Level;
     std::optional<std::filesystem::path> LevelFile;
+    // Every level of a range, one bench each, for a table of their rebuilds.
+    struct LevelRange
+    {
+        std::int32_t First = 1;
+        std::int32_t Last = 1;
+    };
+    std::optional<LevelRange> Levels;
     std::int64_t Frames = DefaultFrames; // played frames measured
     std::string Bot = "aim";
     std::uint32_t Seed = 1;

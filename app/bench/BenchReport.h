@@ -5,11 +5,13 @@
 
 #include "app/bench/BenchPhases.h"
 #include "app/bench/BenchStatistics.h"
+#include "app/bench/ProcessMemory.h"
 
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Lumo::App::Sim
@@ -42,12 +44,25 @@ struct BenchReport
     Spread FrameCpuMicroseconds;
     std::optional<BenchDrawReport> Drawing;
     double PeakResidentMegabytes = 0.0;
+    // At the end of play, the session still up (nothing where the kernel does not tell).
+    std::optional<ProcessMemory> Memory;
     std::int32_t Rebuilds = 0;
     Spread RebuildMilliseconds;     // the frames from the teardown to the new level's first frame
     std::int32_t RebuildFrames = 0; // the most frames one rebuild spanned
 };
 
 std::string FormatBenchText(const BenchReport& i_Report);
+
+// One level's rebuilds in `lumo bench --levels`.
+struct LevelRebuilds
+{
+    std::int32_t Level = 0;
+    Spread Milliseconds;
+    std::int32_t Count = 0;
+};
+std::string FormatRebuildRow(const LevelRebuilds& i_Level);
+// The closing line over every level measured: the spread of their medians and the worst maximum.
+std::string FormatRebuildSummary(std::span<const LevelRebuilds> i_Levels);
 // One object on one line.
 std::string FormatBenchJson(const BenchReport& i_Report);
 

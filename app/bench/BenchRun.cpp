@@ -272,6 +272,7 @@ BenchRunResult RunBench(const BenchOptions& i_Options, BenchFrameDrawer* io_Draw
     {
         BenchPlay play(i_Options, *session, *bot, io_Drawer);
         result.Succeeded = play.Run(report, result.Problem);
+        report.Memory = ReadProcessMemory();
     }
     Engine::Input().Reset(); // the bot's pointer events must not reach a later run
     report.PeakResidentMegabytes = PeakResidentMegabytes();

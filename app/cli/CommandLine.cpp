@@ -14,6 +14,24 @@ CommandLineProblem ParseLevelValue(const std::string_view i_Value, std::optional
     return std::nullopt;
 }
 
+CommandLineProblem ParseLevelRangeValue(const std::string_view i_Value, std::int32_t& o_First,
+                                        std::int32_t& o_Last)
+{
+    const std::size_t dash = i_Value.find('-');
+    const std::string_view first = i_Value.substr(0, dash);
+    const std::string_view last = dash == std::string_view::npos ? first : i_Value.substr(dash + 1);
+    std::int32_t firstLevel = 0;
+    std::int32_t lastLevel = 0;
+    if (!ParseNumber(first, firstLevel) || !ParseNumber(last, lastLevel) || firstLevel < 1 ||
+        lastLevel < firstLevel || lastLevel > MaximumLevel)
+        return fmt::format("--levels needs a range of levels like 1-3 (first at least 1, last not below it "
+                           "and at most {}), not '{}'.",
+                           MaximumLevel, i_Value);
+    o_First = firstLevel;
+    o_Last = lastLevel;
+    return std::nullopt;
+}
+
 CommandLineProblem ParseSeedValue(const std::string_view i_Value, std::uint32_t& o_Seed)
 {
     if (!ParseNumber(i_Value, o_Seed))

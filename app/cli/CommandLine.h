@@ -115,6 +115,9 @@ CommandLineProblem ParseWholeNumber(const std::string_view i_Option, const std::
 
 // --level: a level number from 1 to MaximumLevel.
 CommandLineProblem ParseLevelValue(std::string_view i_Value, std::optional<std::int32_t>& o_Level);
+// --levels: a range of levels "A-B" (or the one level "A"), 1 <= A <= B <= MaximumLevel.
+CommandLineProblem ParseLevelRangeValue(std::string_view i_Value, std::int32_t& o_First,
+                                        std::int32_t& o_Last);
 // --seed: any 32-bit unsigned number.
 CommandLineProblem ParseSeedValue(std::string_view i_Value, std::uint32_t& o_Seed);
 // A number of seconds from 0 to MaximumSeconds, for the option named.

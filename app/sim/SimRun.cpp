@@ -75,15 +75,9 @@ std::optional<std::string> ParseBot(const std::string_view i_Value, SimOptions& 
 // "A-B" with 1 <= A <= B, or a single level "A".
 std::optional<std::string> ParseLevels(const std::string_view i_Value, SimOptions& io_Options)
 {
-    const std::size_t dash = i_Value.find('-');
-    const std::string_view first = i_Value.substr(0, dash);
-    const std::string_view last = dash == std::string_view::npos ? first : i_Value.substr(dash + 1);
     SimOptions::LevelRange range;
-    if (!ParseNumber(first, range.First) || !ParseNumber(last, range.Last) || range.First < 1 ||
-        range.Last < range.First || range.Last > MaximumLevel)
-        return fmt::format("--levels needs a range of levels like 1-3 (first at least 1, last not below it "
-                           "and at most {}), not '{}'.",
-                           MaximumLevel, i_Value);
+    if (CommandLineProblem problem = ParseLevelRangeValue(i_Value, range.First, range.Last))
+        return problem;
     io_Options.Levels = range;
     return std::nullopt;
 }

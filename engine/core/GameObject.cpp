@@ -22,7 +22,10 @@ void GameObject::SetLayer(int i_Layer)
         Log::Error("Layer {} of '{}' is outside 0..31; the layer stays {}.", i_Layer, m_Name, m_Layer);
         return;
     }
+    if (m_Layer == i_Layer)
+        return;
     m_Layer = i_Layer;
+    ++GetTransform().m_ChangeCount;
 }
 
 void GameObject::SetActive(bool i_Active)

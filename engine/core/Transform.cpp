@@ -12,6 +12,7 @@ namespace Lumo::Engine
 
 void Transform::Invalidate()
 {
+    ++m_ChangeCount;
     if (m_WorldDirty)
         return; // a dirty transform's descendants are dirty already
     m_WorldDirty = true;

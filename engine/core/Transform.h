@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -44,6 +45,11 @@ public:
     glm::vec3 Up() const;
 
     const glm::mat4& LocalToWorldMatrix() const;
+    // Changes whenever the local values, the parent or the object's layer change, and when an
+    // ancestor's change reaches this transform. A change above reaches only a transform whose
+    // world matrix is up to date (see Invalidate), so a watcher that reads the matrix before it
+    // notes the count sees every later move: the physics takes up only what changed this way.
+    std::uint32_t ChangeCount() const { return m_ChangeCount; }
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 i_Point) const;
     glm::vec3 InverseTransformPoint(glm::vec3 i_Point) const;
@@ -95,6 +101,7 @@ private:
     mutable glm::mat4 m_LocalToWorld{1.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_WorldDirty = true;
+    std::uint32_t m_ChangeCount = 0;
 };
 
 } // namespace Lumo::Engine

@@ -4,6 +4,7 @@
 #include "engine/prefs/DamagedFileMover.h"
 #include "engine/prefs/StoreFileCheck.h"
 #include "engine/prefs/StoreSteps.h"
+#include "engine/prefs/WalCheckpointer.h"
 
 #include <algorithm>
 #include <bit>
@@ -113,10 +114,15 @@ struct PreferencesStore::State
     Statement Upsert;
     Statement Delete;
     Statement DeleteAll;
+    // Declared after the connection so that it goes first: the store's own connection is then the
+    // last to close, which folds the log into the file.
+    std::unique_ptr<WalCheckpointer> Checkpointer;
     ValueMap Values;
     std::uint64_t PageSize = 4096;
     // Frames in the write-ahead log after the last commit, as SQLite reports them.
     std::uint64_t WalPages = 0;
+    // The log size at which the next set asks the worker for a checkpoint.
+    std::uint64_t NextCheckpointBytes = 0;
 
     void OpenFile();
     void OpenFileReadOnly();
@@ -344,17 +350,28 @@ std::optional<std::string> PreferencesStore::State::WriteTogether(std::span<cons
     return std::nullopt;
 }
 
-// Without a quiet moment the log would grow with every set; past the bound, pay one stall now.
-// Once the log is fully copied into the file the next commit starts it again from the beginning.
+// Without a quiet moment the log would grow with every set; past the bound, the worker copies it
+// into the file while sets go on. Once the log is fully copied the next commit starts it again from
+// the beginning.
 void PreferencesStore::State::BoundWal()
 {
-    if (WalPages * PageSize < WalCheckpointBytes)
+    const std::uint64_t logBytes = WalPages * PageSize;
+    if (logBytes < WalCheckpointBytes)
+    {
+        NextCheckpointBytes = WalCheckpointBytes;
         return;
-    const int resultCode =
-        sqlite3_wal_checkpoint_v2(Connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (resultCode != SQLITE_OK)
-        Log::Warning("Could not checkpoint the preferences file '{}': {}.", PathText(File),
-                     sqlite3_errmsg(Connection.get()));
+    }
+    // One checkpoint per bound's worth of sets: while sets keep coming, each checkpoint leaves the
+    // frames appended during it, and asking again at every set would keep the worker (and the
+    // device) busy beside every set.
+    if (logBytes < NextCheckpointBytes)
+        return;
+    NextCheckpointBytes = logBytes + WalCheckpointBytes;
+    if (!Checkpointer)
+        Checkpointer = std::make_unique<WalCheckpointer>(File);
+    if (const std::optional<std::string> failure = Checkpointer->TakeFailure())
+        Log::Warning("Could not checkpoint the preferences file '{}': {}.", PathText(File), *failure);
+    Checkpointer->Request();
 }
 
 // Closing the last connection would copy the log into the file: a damaged file keeps its bytes.
@@ -362,6 +379,7 @@ void PreferencesStore::State::CloseDamaged()
 {
     if (Connection)
         sqlite3_db_config(Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Checkpointer.reset();
     DeleteAll.reset();
     Delete.reset();
     Upsert.reset();
@@ -610,6 +628,12 @@ std::vector<PrefEntry> PreferencesStore::Entries() const
     std::sort(entries.begin(), entries.end(),
               [](const PrefEntry& i_Left, const PrefEntry& i_Right) { return i_Left.Key < i_Right.Key; });
     return entries;
+}
+
+void PreferencesStore::WaitForLogWorker()
+{
+    if (m_State->Checkpointer)
+        m_State->Checkpointer->WaitUntilIdle();
 }
 
 bool PreferencesStore::Checkpoint()

@@ -11,7 +11,8 @@
 // only the main file's own bytes decide that it is damaged: a busy, locked, read-only or unreadable
 // file, or side files that disagree with it, fail the open and keep the file.
 //
-// Thread-safety: none. Use a store from one thread only, and never across a fork.
+// Thread-safety: none. Use a store from one thread only, and never across a fork (its checkpoint
+// worker does not follow into the child).
 
 #include "engine/prefs/PrefValue.h"
 
@@ -33,10 +34,9 @@ public:
     // The file name inside a data folder.
     static constexpr std::string_view FileName = "prefs.db";
     // Sets are appended to a write-ahead log, and copying the log into the file (a checkpoint) stalls
-    // for milliseconds, so it waits for Checkpoint() at a quiet moment. Only when no quiet moment comes
-    // and the log reaches this size does a set pay for a checkpoint, so that the log stays bounded.
-    // The stall grows with the log it flushes to the device (a few ms per MiB written in a burst):
-    // 1 MiB, about 250 sets, keeps that rare stall well inside a 16.7 ms frame.
+    // for milliseconds, so it waits for Checkpoint() at a quiet moment. When no quiet moment comes and
+    // the log reaches this size (about 250 sets), a worker thread with a connection of its own copies
+    // it while sets go on (WalCheckpointer), so no set ever waits for a checkpoint.
     static constexpr std::uint64_t WalCheckpointBytes = 1024u * 1024u;
 
     // Opens (or creates) the store file; the file's folder is created if missing. Throws
@@ -91,6 +91,8 @@ public:
     // Copies the committed sets into the main file and empties the write-ahead log. It may stall for
     // milliseconds, so the game calls it at quiet moments: level load, focus loss, quit.
     bool Checkpoint();
+    // Returns once the worker that keeps the log bounded has nothing asked of it under way (tests).
+    void WaitForLogWorker();
 
 private:
     struct State;

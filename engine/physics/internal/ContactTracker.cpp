@@ -142,38 +142,68 @@ void ContactTracker::Count(const ProxyTable<ColliderProxy>& i_Colliders, std::ui
                 static_cast<std::uint32_t>(static_cast<int>(collider->PairCount) + i_Change);
 }
 
-void ContactTracker::Update(const btDispatcher& i_Dispatcher, const ProxyTable<ColliderProxy>& i_Colliders,
-                            std::vector<Notice>& o_Notices)
+bool ContactTracker::ReadTouch(const btPersistentManifold& i_Manifold, int i_Generation, Touch& o_Touch)
 {
-    m_Touches.clear();
+    if (i_Manifold.getNumContacts() == 0)
+        return false;
+    // Triggers are the only objects without contact response.
+    const bool trigger =
+        !i_Manifold.getBody0()->hasContactResponse() || !i_Manifold.getBody1()->hasContactResponse();
+    if (trigger && !Penetrating(i_Manifold))
+        return false;
+    Side side0;
+    Side side1;
+    if (!ReadSide(i_Manifold, 0, i_Generation, side0) || !ReadSide(i_Manifold, 1, i_Generation, side1) ||
+        side0.Id == side1.Id)
+        return false;
+    // Most solid contacts (a pile of debris) concern no receiver: they need no following.
+    if (!trigger && !side0.HasReceivers && !side1.HasReceivers)
+        return false;
+    const bool body0IsA = side0.Id < side1.Id;
+    const Side& a = body0IsA ? side0 : side1;
+    const Side& b = body0IsA ? side1 : side0;
+    o_Touch = {KeyOf(a.Id, b.Id), trigger, body0IsA, a.HasReceivers, b.HasReceivers, &i_Manifold};
+    return true;
+}
+
+void ContactTracker::Update(const btDispatcher& i_Dispatcher, const ProxyTable<ColliderProxy>& i_Colliders,
+                            bool i_StaticsMoved, std::vector<Notice>& o_Notices)
+{
     const int generation = HintGeneration();
+    const bool mayReuse = !i_StaticsMoved && generation == m_ReadGeneration;
+    m_ReadGeneration = generation;
     const int manifolds = i_Dispatcher.getNumManifolds();
+    // Nothing read afresh: the touches are those of the last update, sorted already.
+    bool changed = !mayReuse || static_cast<std::size_t>(manifolds) != m_Reads.size();
+    m_Reads.resize(static_cast<std::size_t>(manifolds));
     for (int i = 0; i < manifolds; ++i)
     {
         const btPersistentManifold* manifold =
             const_cast<btDispatcher&>(i_Dispatcher).getManifoldByIndexInternal(i);
-        if (manifold->getNumContacts() == 0)
+        const btCollisionObject* body0 = manifold->getBody0();
+        const btCollisionObject* body1 = manifold->getBody1();
+        const bool asleep = !body0->isActive() && !body1->isActive();
+        ManifoldRead& read = m_Reads[static_cast<std::size_t>(i)];
+        const bool unchanged = mayReuse && asleep && read.Asleep && read.Manifold == manifold &&
+                               read.Body0 == body0 && read.Body1 == body1;
+        read.Asleep = asleep;
+        if (unchanged)
             continue;
-        // Triggers are the only objects without contact response.
-        const bool trigger =
-            !manifold->getBody0()->hasContactResponse() || !manifold->getBody1()->hasContactResponse();
-        if (trigger && !Penetrating(*manifold))
-            continue;
-        Side side0;
-        Side side1;
-        if (!ReadSide(*manifold, 0, generation, side0) || !ReadSide(*manifold, 1, generation, side1) ||
-            side0.Id == side1.Id)
-            continue;
-        // Most solid contacts (a pile of debris) concern no receiver: they need no following.
-        if (!trigger && !side0.HasReceivers && !side1.HasReceivers)
-            continue;
-        const bool body0IsA = side0.Id < side1.Id;
-        const Side& a = body0IsA ? side0 : side1;
-        const Side& b = body0IsA ? side1 : side0;
-        m_Touches.push_back({KeyOf(a.Id, b.Id), trigger, body0IsA, a.HasReceivers, b.HasReceivers, manifold});
+        changed = true;
+        read.Manifold = manifold;
+        read.Body0 = body0;
+        read.Body1 = body1;
+        read.Touching = ReadTouch(*manifold, generation, read.Found);
     }
-    std::sort(m_Touches.begin(), m_Touches.end(),
-              [](const Touch& i_A, const Touch& i_B) { return i_A.Key < i_B.Key; });
+    if (changed)
+    {
+        m_Touches.clear();
+        for (const ManifoldRead& read : m_Reads)
+            if (read.Touching)
+                m_Touches.push_back(read.Found);
+        std::sort(m_Touches.begin(), m_Touches.end(),
+                  [](const Touch& i_A, const Touch& i_B) { return i_A.Key < i_B.Key; });
+    }
 
     m_Next.clear();
     std::size_t old = 0;

@@ -51,8 +51,10 @@ class ContactTracker
 {
 public:
     // Reads the manifolds after a step and appends the notices of what changed since the last one.
+    // i_StaticsMoved: static objects were awake for the step (placed or moved), so even a pair of
+    // two objects asleep now may have changed.
     void Update(const btDispatcher& i_Dispatcher, const ProxyTable<ColliderProxy>& i_Colliders,
-                std::vector<Notice>& o_Notices);
+                bool i_StaticsMoved, std::vector<Notice>& o_Notices);
     // Forgets the pairs of a collider that leaves the world; those of its trigger pairs whose
     // enter was announced come out as exits.
     void Forget(ColliderProxy& io_Collider, const ProxyTable<ColliderProxy>& i_Colliders,
@@ -84,12 +86,30 @@ private:
         const btPersistentManifold* Manifold = nullptr;
     };
 
+    // What the last update read from the manifold in one slot of the dispatcher's list. Bullet
+    // leaves the manifold of two objects that were asleep through a whole step as it was, so a
+    // slot holding the same manifold of the same two objects, both asleep then and now, gives
+    // the same touch without reading the manifold again (unless receivers changed meanwhile).
+    struct ManifoldRead
+    {
+        const btPersistentManifold* Manifold = nullptr;
+        const btCollisionObject* Body0 = nullptr;
+        const btCollisionObject* Body1 = nullptr;
+        bool Asleep = false;
+        bool Touching = false;
+        Touch Found;
+    };
+
+    // The touch of one manifold read afresh, if it is one the tracker follows.
+    static bool ReadTouch(const btPersistentManifold& i_Manifold, int i_Generation, Touch& o_Touch);
     std::vector<Pair>::const_iterator FindPair(std::uint32_t i_IdA, std::uint32_t i_IdB) const;
     static void Count(const ProxyTable<ColliderProxy>& i_Colliders, std::uint64_t i_Key, int i_Change);
 
     std::vector<Pair> m_Pairs; // sorted by key
     std::vector<Pair> m_Next;
     std::vector<Touch> m_Touches;
+    std::vector<ManifoldRead> m_Reads;
+    int m_ReadGeneration = -1;
 };
 
 } // namespace Lumo::Engine::PhysicsInternal

@@ -43,8 +43,13 @@ struct ColliderProxy
     std::uint32_t Id = 0;
     std::uint32_t Generation = 0;
     bool IsTrigger = false;
+    // Whether the collider was last checked while it could not move by itself (static, or on a
+    // sleeping body), with its transform's change count then: while that count stays, the
+    // per-step check has nothing to find.
+    bool Seen = false;
     int Layer = 0;
     std::uint32_t PairCount = 0; // pairs the contact tracker holds for it
+    std::uint32_t SeenChanges = 0;
     BodyProxy* Body = nullptr;
     // The owner's object and transform, kept at hand for the per-step checks.
     const GameObject* OwnerObject = nullptr;
@@ -96,6 +101,14 @@ struct BodyProxy
     bool Built = false; // the Bullet body exists and has been given its start state
     bool InWorld = false;
     bool IsKinematic = false;
+    // Active at the last write-back (a body starts awake).
+    bool Awake = true;
+    // Asleep and in place at the last write-back, with the transform's change count then (see
+    // ColliderProxy::Seen): while it stays, nothing moved the body by hand.
+    bool Seen = false;
+    bool HasMovePosition = false;
+    bool HasMoveRotation = false;
+    std::uint32_t SeenChanges = 0;
 
     std::unique_ptr<btRigidBody> Body;
     std::unique_ptr<btCompoundShape> Compound;
@@ -114,8 +127,6 @@ struct BodyProxy
     glm::mat4 SeenParentMatrix{1.0f};
     // A kinematic body's pose for its last step.
     Pose LastPose;
-    bool HasMovePosition = false;
-    bool HasMoveRotation = false;
     Pose MoveTarget;
     const Transform* Parent = nullptr;
     int Depth = 0;

@@ -60,6 +60,7 @@ void WorldCore::Adopt(const Scene& i_Scene)
 void WorldCore::MarkCollider(ColliderProxy& io_Collider)
 {
     io_Collider.NeedsResolve = true;
+    io_Collider.Seen = false;
     m_Dirty = true;
     if (io_Collider.Pending)
         return;
@@ -70,6 +71,8 @@ void WorldCore::MarkCollider(ColliderProxy& io_Collider)
 void WorldCore::MarkBody(BodyProxy& io_Body)
 {
     io_Body.NeedsBuild = true;
+    io_Body.Seen = false;
+    io_Body.Awake = true;
     m_Dirty = true;
     if (io_Body.Pending)
         return;

@@ -96,6 +96,7 @@ private:
     // Step stages (WorldCoreStep.cpp).
     void TakeUpSceneChanges();
     void CheckCollider(ColliderProxy& io_Collider);
+    void TakeUpCollider(ColliderProxy& io_Collider);
     void CheckScale(ColliderProxy& io_Collider);
     static void RememberPlace(BodyProxy& io_Body);
     static bool StillInPlace(const BodyProxy& i_Body);

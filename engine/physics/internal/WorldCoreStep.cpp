@@ -52,6 +52,7 @@ void WorldCore::Step(float i_Seconds)
     for (BodyProxy* body : m_BodyOrder)
         if (body->InWorld)
             PushBody(*body);
+    const bool staticsMoved = !m_WokenStatics.empty();
     for (btCollisionObject* object : m_WokenStatics)
         object->setActivationState(ISLAND_SLEEPING);
     m_WokenStatics.clear();
@@ -62,7 +63,7 @@ void WorldCore::Step(float i_Seconds)
     notices.swap(m_Notices);
     notices.clear();
     m_Sweep.Sweep(m_Bullet.World(), m_Bullet.Filter(), m_Bodies, m_Contacts);
-    m_Contacts.Update(m_Bullet.Dispatcher(), m_Colliders, notices);
+    m_Contacts.Update(m_Bullet.Dispatcher(), m_Colliders, staticsMoved, notices);
     m_Sweep.Order(notices, m_Colliders, m_Contacts);
     const std::vector<ObjectHandle> broken = TakeOutBrokenJoints();
 
@@ -102,6 +103,23 @@ void WorldCore::CheckCollider(ColliderProxy& io_Collider)
 {
     if (io_Collider.NeedsResolve)
         return;
+    // A static collider or one on a sleeping body changes only when its transform does.
+    const bool still =
+        io_Collider.Body == nullptr || (!io_Collider.Body->Awake && !io_Collider.Body->IsKinematic);
+    if (still && io_Collider.Seen && io_Collider.Node->ChangeCount() == io_Collider.SeenChanges)
+        return;
+    io_Collider.Seen = false;
+    TakeUpCollider(io_Collider);
+    if (!still || io_Collider.NeedsResolve)
+        return;
+    // An up-to-date matrix is what lets every later change above reach the count.
+    io_Collider.Node->LocalToWorldMatrix();
+    io_Collider.Seen = true;
+    io_Collider.SeenChanges = io_Collider.Node->ChangeCount();
+}
+
+void WorldCore::TakeUpCollider(ColliderProxy& io_Collider)
+{
     if (io_Collider.OwnerObject->Layer() != io_Collider.Layer || !ChainIntact(io_Collider))
     {
         MarkCollider(io_Collider);
@@ -198,6 +216,10 @@ bool WorldCore::StillInPlace(const BodyProxy& i_Body)
 void WorldCore::PullBody(BodyProxy& io_Body)
 {
     Transform& transform = *io_Body.Node;
+    if (io_Body.Seen && !io_Body.HasMovePosition && !io_Body.HasMoveRotation &&
+        transform.ChangeCount() == io_Body.SeenChanges)
+        return;
+    io_Body.Seen = false;
     if (transform.Parent() != io_Body.Parent)
     {
         io_Body.Parent = transform.Parent();
@@ -274,7 +296,19 @@ void WorldCore::PushBody(BodyProxy& io_Body)
     }
     const btRigidBody& body = *io_Body.Body;
     if (!body.isActive())
+    {
+        io_Body.Awake = false;
+        if (!io_Body.Seen)
+        {
+            // In place (taken up before the step, not moved by it); see CheckCollider.
+            transform.LocalToWorldMatrix();
+            io_Body.Seen = true;
+            io_Body.SeenChanges = transform.ChangeCount();
+        }
         return;
+    }
+    io_Body.Awake = true;
+    io_Body.Seen = false;
     const btTransform objectWorld = body.getWorldTransform() * io_Body.CenterFrame.inverse();
     m_PoseWriter.Write(transform, {ToGlm(objectWorld.getOrigin()), ToGlm(objectWorld.getRotation())});
     RememberPlace(io_Body);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -46,6 +47,17 @@ TEST(BenchOptionsTest, DefaultsAndEveryOption)
     EXPECT_TRUE(options.Json);
     EXPECT_EQ(options.AssetsFolder, "/tmp/a");
     EXPECT_EQ(options.RenderSize, glm::ivec2(540, 960));
+
+    for (const auto& [text, first, last] : {std::tuple{"2-30", 2, 30}, std::tuple{"7", 7, 7}})
+    {
+        const auto range = Parse({"--levels", text});
+        ASSERT_TRUE(std::holds_alternative<BenchOptions>(range)) << std::get<std::string>(range);
+        const BenchOptions& levels = std::get<BenchOptions>(range);
+        ASSERT_TRUE(levels.Levels) << text;
+        EXPECT_EQ(levels.Levels->First, first);
+        EXPECT_EQ(levels.Levels->Last, last);
+        EXPECT_FALSE(levels.Level);
+    }
 }
 
 TEST(BenchOptionsTest, BadCommandLinesAreNamedInOneSentence)
@@ -55,8 +67,11 @@ TEST(BenchOptionsTest, BadCommandLinesAreNamedInOneSentence)
         std::vector<std::string_view> Arguments;
         std::string_view Problem;
     } cases[] = {
-        {{}, "--level N or --level-file FILE"},
-        {{"--frames", "10"}, "--level N or --level-file FILE"},
+        {{}, "--level N, --levels A-B or --level-file FILE"},
+        {{"--frames", "10"}, "--level N, --levels A-B or --level-file FILE"},
+        {{"--levels", "1-2", "--level", "3"}, "give one of them"},
+        {{"--levels", "3-2"}, "--levels needs a range of levels like 1-3"},
+        {{"--levels", "1-"}, "--levels needs a range of levels like 1-3"},
         {{"--level", "2", "--level-file", "x.json"}, "give one of them"},
         {{"--level", "0"}, "--level needs a level number from 1 to 1000000, not '0'"},
         {{"--level", "1", "--frames", "0"}, "--frames needs a whole number from 1 to 1000000, not '0'"},

@@ -113,5 +113,61 @@ TEST(BenchReportTest, TextIsATableWithOneAlignedRowPerPhase)
     EXPECT_THAT(text, HasSubstr("level rebuild: median 3.50 ms, max 4.75 ms over 5 rebuilds"));
 }
 
+TEST(BenchReportTest, MemoryFiguresAppearWhenTheKernelGaveThem)
+{
+    BenchReport report = SampleReport();
+    EXPECT_FALSE(nlohmann::json::parse(FormatBenchJson(report)).contains("memoryMegabytes"));
+    EXPECT_THAT(FormatBenchText(report), ::testing::Not(HasSubstr("proportional")));
+
+    report.Memory = ProcessMemory{130.0, 70.25, 62.5};
+    const nlohmann::json json = nlohmann::json::parse(FormatBenchJson(report));
+    EXPECT_DOUBLE_EQ(json["memoryMegabytes"]["resident"].get<double>(), 130.0);
+    EXPECT_DOUBLE_EQ(json["memoryMegabytes"]["proportional"].get<double>(), 70.2);
+    EXPECT_DOUBLE_EQ(json["memoryMegabytes"]["private"].get<double>(), 62.5);
+    EXPECT_EQ(json["rebuild"]["count"], 5) << "the figures after it stay readable";
+    EXPECT_THAT(
+        FormatBenchText(report),
+        HasSubstr("memory at the end of play: resident 130.0 MB, proportional 70.2 MB, private 62.5 MB\n"));
+}
+
+TEST(BenchReportTest, RebuildTableNamesTheSlowestAndTheWorstLevel)
+{
+    const std::vector<LevelRebuilds> levels = {
+        {1, {1.25, 1.5, 2.0}, 5}, {2, {3.5, 3.9, 4.0}, 6}, {3, {1.0, 1.2, 6.5}, 5}};
+    EXPECT_EQ(FormatRebuildRow(levels[1]),
+              "level   2: rebuild median 3.50 ms, max 4.00 ms over 6 rebuilds\n");
+    EXPECT_EQ(FormatRebuildSummary(levels), "3 levels: median of the medians 1.25 ms, slowest median 3.50 ms "
+                                            "(level 2), worst max 6.50 ms (level 3)\n");
+    EXPECT_EQ(FormatRebuildSummary({}), "no level measured\n");
+}
+
+TEST(ProcessMemoryTest, RollupFiguresAreReadInMegabytesAndAnIncompleteFileGivesNone)
+{
+    const std::string_view rollup = "55c1da5d3000-7ffe881fa000 ---p 00000000 00:00 0   [rollup]\n"
+                                    "Rss:               20480 kB\n"
+                                    "Pss:               10240 kB\n"
+                                    "Pss_Dirty:          2048 kB\n"
+                                    "Shared_Clean:      10240 kB\n"
+                                    "Private_Clean:      1024 kB\n"
+                                    "Private_Dirty:      4096 kB\n";
+    const std::optional<ProcessMemory> memory = ParseSmapsRollup(rollup);
+    ASSERT_TRUE(memory);
+    EXPECT_DOUBLE_EQ(memory->ResidentMegabytes, 20.0);
+    EXPECT_DOUBLE_EQ(memory->ProportionalMegabytes, 10.0) << "Pss, not Pss_Dirty";
+    EXPECT_DOUBLE_EQ(memory->PrivateMegabytes, 5.0);
+
+    for (const std::string_view broken :
+         {std::string_view("Rss: 20480 kB\nPss: 10240 kB\nPrivate_Clean: 1 kB\n"),
+          std::string_view("Rss: many kB\nPss: 1 kB\nPrivate_Clean: 1 kB\n"
+                           "Private_Dirty: 1 kB\n"),
+          std::string_view("")})
+        EXPECT_FALSE(ParseSmapsRollup(broken)) << broken;
+
+    const std::optional<ProcessMemory> own = ReadProcessMemory();
+    ASSERT_TRUE(own) << "Linux offers the rollup";
+    EXPECT_GT(own->ResidentMegabytes, 0.0);
+    EXPECT_LE(own->PrivateMegabytes, own->ResidentMegabytes);
+}
+
 } // namespace
 } // namespace Lumo::App::Sim::Tests
