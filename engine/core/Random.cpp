@@ -50,6 +50,7 @@ void Random::InitState(std::uint32_t i_Seed)
     std::uint64_t mix = i_Seed;
     Seed(s_State, mix);
     Seed(s_PresentationState, mix);
+    Seed(s_MenuState, mix);
 }
 
 std::uint32_t Random::Next(State& io_State)
@@ -78,6 +79,11 @@ float Random::Value()
 float Random::PresentationRange(float i_Min, float i_Max)
 {
     return i_Min + (i_Max - i_Min) * UnitFloat(Next(s_PresentationState));
+}
+
+float Random::MenuRange(float i_Min, float i_Max)
+{
+    return i_Min + (i_Max - i_Min) * UnitFloat(Next(s_MenuState));
 }
 
 float Random::Range(float i_Min, float i_Max)

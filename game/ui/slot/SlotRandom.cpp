@@ -11,8 +11,7 @@ std::size_t SlotRandomIndex(const std::size_t i_Count)
 {
     if (i_Count == 0)
         return 0;
-    const auto drawn =
-        static_cast<std::size_t>(Engine::Random::PresentationRange(0.0f, static_cast<float>(i_Count)));
+    const auto drawn = static_cast<std::size_t>(Engine::Random::MenuRange(0.0f, static_cast<float>(i_Count)));
     return std::min(drawn, i_Count - 1);
 }
 
@@ -25,7 +24,7 @@ std::int32_t SlotRandomInclusive(const std::int32_t i_Min, const std::int32_t i_
 
 float SlotRandomValue()
 {
-    return Engine::Random::PresentationRange(0.0f, 1.0f);
+    return Engine::Random::MenuRange(0.0f, 1.0f);
 }
 
 } // namespace Lumo::Game::UI

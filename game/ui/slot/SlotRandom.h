@@ -1,7 +1,8 @@
 #pragma once
-// The slot machine's random draws. They come from the generator's presentation stream: the machine
-// lives outside the levels, and a pull between levels must not change how the next seeded level
-// plays (the bots pull between levels).
+// The slot machine's random draws. They come from the generator's menu stream: the machine lives
+// outside the levels, so a pull between levels must not change how the next seeded level plays (the
+// bots pull between levels), and the effects that play in the level behind the machine must not
+// change what a seeded pull pays.
 
 #include <cstddef>
 #include <cstdint>

@@ -105,6 +105,35 @@ TEST(SlotOutcomeTest, TheDrawNeverShowsOnePrizeTypeOnEveryReelForALossAndAlwaysF
     EXPECT_TRUE(DecideSymbols({}, win, 3).empty());
 }
 
+// Effects that play in the level behind the machine (particles, sounds, coin flights) and the
+// level's own play draw in between pulls; a seeded pull pays the same whatever they drew.
+TEST(SlotOutcomeTest, ASeededPullPaysTheSameWhateverTheLevelAndItsEffectsDrew)
+{
+    const std::vector<PrizeData> symbols = Symbols({ePrize::Coin, ePrize::Weapon, ePrize::Skin});
+    Data::WinData even;
+    even.Chance.Chance = 0.5f;
+    const Objects::RangeIntValue coins{100, 400};
+    const auto pulls = [&](const int i_OtherDraws)
+    {
+        Engine::Random::InitState(1);
+        std::vector<std::vector<std::size_t>> drawn;
+        for (int pull = 0; pull < 20; ++pull)
+        {
+            for (int other = 0; other < i_OtherDraws; ++other)
+            {
+                Engine::Random::PresentationRange(0.0f, 1.0f);
+                Engine::Random::NextUInt();
+            }
+            drawn.push_back(DecideSymbols(symbols, even, 3));
+            drawn.push_back({static_cast<std::size_t>(DrawCoinPrize(coins))});
+        }
+        return drawn;
+    };
+    const auto alone = pulls(0);
+    EXPECT_EQ(pulls(1), alone);
+    EXPECT_EQ(pulls(37), alone);
+}
+
 TEST(SlotOutcomeTest, EachCoinPullBoughtMultipliesThePriceRoundingHalfToEven)
 {
     EXPECT_EQ(OneMoreController::CostAfter(100, 3.0f, 0), 100);
