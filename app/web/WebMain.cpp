@@ -38,6 +38,12 @@ using OrvaneSDKSlim::GameManagerV1::GameManagerBase;
 EM_JS(int, LumoPageAsksForTrace, (), {
     return new URLSearchParams(location.search).has("trace") ? 1 : 0;
 });
+// The page's ?seed=N replays the same worlds (as lumo play --seed does); -1 without one.
+EM_JS(double, LumoPageSeed, (), {
+    const seed = new URLSearchParams(location.search).get("seed");
+    const digits = seed !== null && seed.length > 0 && seed.length < 10 && Array.from(seed).every((c) => c >= "0" && c <= "9");
+    return digits ? Number(seed) : -1;
+});
 EM_JS(void, LumoShowProblem, (const char* i_Problem), {
     const text = UTF8ToString(i_Problem);
     console.error("Lumo: " + text);
@@ -96,7 +102,11 @@ void Boot(const bool i_Stored, const std::string& i_Message)
     Sim::SimSetup setup;
     setup.AssetsFolder = "/assets";
     setup.DataFolder = k_DataFolder;
-    setup.Seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const double pageSeed = LumoPageSeed();
+    setup.Seed =
+        pageSeed >= 0.0
+            ? static_cast<std::uint32_t>(pageSeed)
+            : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     setup.BrokenLevelEndsRun = false;
     if (LumoPageAsksForTrace() != 0)
         setup.Trace = [](const Sim::SimTraceLine& i_Line)

@@ -1,0 +1,185 @@
+// The browser tests of the game's page, in headless Chromium at a phone's size with touch, the
+// page served on 127.0.0.1: it boots and draws the street; a tap starts the level, a drag aims and
+// holding fires until an enemy dies; a hidden page stops drawing and stores the saved data; a
+// value committed to the saved data survives a reload. Pictures and figures go to the artifact
+// folder. Usage: node browser-test.mjs PAGE_FOLDER ARTIFACT_FOLDER
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { Chromium, sleep } from "./chromium.mjs";
+import { decodePng } from "./png.mjs";
+import { serveFolder } from "./static-server.mjs";
+
+const [pageFolder, artifacts] = process.argv.slice(2);
+mkdirSync(artifacts, { recursive: true });
+const kWidth = 540, kHeight = 960;
+const figures = {};
+let passed = 0, failed = 0;
+
+async function test(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    ++failed;
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+async function openGame(browser, query) {
+  const page = await browser.newPage();
+  await page.send("Emulation.setDeviceMetricsOverride", { width: kWidth, height: kHeight, deviceScaleFactor: 1, mobile: true });
+  await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
+  await page.send("Page.navigate", { url: `${baseUrl}/index.html${query}` });
+  await waitForFrames(page);
+  return page;
+}
+
+function waitForFrames(page) {
+  return page.waitFor("typeof Module !== 'undefined' && Module.lumoRuntimeReady === true && Module._lumo_frames_presented() > 2",
+                      90, "the game draws frames");
+}
+
+function touch(page, type, x, y) {
+  return page.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+}
+
+async function screenshot(page, name) {
+  const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+  const bytes = Buffer.from(data, "base64");
+  writeFileSync(join(artifacts, name), bytes);
+  return decodePng(bytes);
+}
+
+// How much of the picture is drawn, and how varied it is: a page that draws nothing (or one
+// colour) fails, the street with its buildings and road passes.
+function pictureSummary(picture) {
+  let drawn = 0, roadGrey = 0;
+  const colours = new Set();
+  for (let y = 0; y < picture.height; y += 2)
+    for (let x = 0; x < picture.width; x += 2) {
+      const [r, g, b] = picture.rgb(x, y);
+      if (r + g + b > 30) ++drawn;
+      // The road: a blue-tinted grey in the lower half.
+      if (Math.abs(r - g) < 10 && b - g >= 4 && b - g < 30 && r > 90 && r < 190 && y > picture.height / 2) ++roadGrey;
+      colours.add((r >> 3) * 1024 + (g >> 3) * 32 + (b >> 3));
+    }
+  const samples = Math.ceil(picture.width / 2) * Math.ceil(picture.height / 2);
+  return { drawn: drawn / samples, road: roadGrey / samples, colours: colours.size };
+}
+
+function consoleErrors(page) {
+  return page.console.filter((line) => line.startsWith("exception:") || line.startsWith("Lumo:"));
+}
+
+const server = await serveFolder(pageFolder, 0);
+const baseUrl = `http://127.0.0.1:${server.address().port}`;
+const browser = await Chromium.launch({ width: kWidth, height: kHeight });
+try {
+  await test("the page boots into the welcome screen over the street", async () => {
+    const page = await openGame(browser, "?trace&seed=11");
+    figures.firstFrameMilliseconds = Math.round(await page.evaluate("Module._lumo_first_frame_ms()"));
+    await sleep(1000);
+    const summary = pictureSummary(await screenshot(page, "welcome.png"));
+    expect(summary.drawn > 0.95, `only ${Math.round(summary.drawn * 100)}% of the canvas is drawn`);
+    expect(summary.colours > 150, `only ${summary.colours} colours: no street`);
+    expect(summary.road > 0.05, `the road's grey covers only ${Math.round(summary.road * 100)}% of the picture`);
+    expect(consoleErrors(page).length === 0, `the page reported: ${consoleErrors(page).slice(0, 3).join(" | ")}`);
+
+    // A tap starts the level; a drag aims and holding fires until an enemy falls. The player may
+    // be shot first: the welcome screen comes back, and the next tap plays again.
+    let kills = 0;
+    for (let attempt = 0; attempt < 4 && kills === 0; ++attempt) {
+      const seen = page.console.length;
+      const since = () => page.console.slice(seen);
+      await touch(page, "touchStart", kWidth / 2, kHeight * 0.6);
+      await sleep(60);
+      await touch(page, "touchEnd", kWidth / 2, kHeight * 0.6);
+      const started = Date.now();
+      while (!since().some((line) => /GameState: \w+ -> Playing/.test(line))) {
+        expect(Date.now() - started < 10000, "the tap did not start the level");
+        await sleep(100);
+      }
+      await sleep(800);
+      await touch(page, "touchStart", kWidth / 2, kHeight * 0.6);
+      for (let step = 0; step < 400 && kills === 0; ++step) {
+        if (since().some((line) => /GameState: \w+ -> Idle/.test(line))) break;
+        const x = kWidth * (0.5 + 0.25 * Math.sin(step / 9));
+        const y = kHeight * (0.5 + 0.1 * Math.sin(step / 23));
+        await touch(page, "touchMove", x, y);
+        await sleep(40);
+        kills = await page.evaluate("Module._lumo_enemies_killed()");
+      }
+      await touch(page, "touchEnd", kWidth / 2, kHeight * 0.6);
+      // The welcome screen comes back after a short pause.
+      if (kills === 0) await sleep(1500);
+    }
+    if (kills === 0) {
+      await screenshot(page, "no-kill.png");
+      console.log(page.console.slice(-25).join("\n"));
+    }
+    expect(kills > 0, "holding and dragging killed no enemy in four tries");
+    expect(page.console.some((line) => /^trace .* death /.test(line)), "the trace shows no death");
+    await sleep(700);
+    const playing = pictureSummary(await screenshot(page, "play.png"));
+    expect(playing.drawn > 0.95 && playing.colours > 150, "the level is not drawn");
+    expect(consoleErrors(page).length === 0, `the page reported: ${consoleErrors(page).slice(0, 3).join(" | ")}`);
+  });
+
+  await test("a hidden page stops drawing and stores the saved data", async () => {
+    const page = await openGame(browser, "");
+    const flushes = await page.evaluate("Module._lumo_saved_data_flushes()");
+    await page.evaluate(`(() => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      document.dispatchEvent(new Event("visibilitychange"));
+      return true; })()`);
+    await page.waitFor(`Module._lumo_saved_data_flushes() > ${flushes}`, 10, "the saved data is stored when hidden");
+    const frames = await page.evaluate("Module._lumo_frames_presented()");
+    await sleep(1000);
+    const later = await page.evaluate("Module._lumo_frames_presented()");
+    expect(later <= frames + 1, `${later - frames} frames were drawn while hidden`);
+    await page.evaluate(`(() => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => false });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "visible" });
+      document.dispatchEvent(new Event("visibilitychange"));
+      return true; })()`);
+    await page.waitFor(`Module._lumo_frames_presented() > ${later + 10}`, 10, "the game draws again once shown");
+  });
+
+  await test("a committed value survives a reload", async () => {
+    const page = await openGame(browser, "");
+    const stamp = `stamp-${Date.now()}`;
+    expect(await page.evaluate(`Module.ccall("lumo_prefs_set", "number", ["string", "string"], ["WebTest.Stamp", "${stamp}"])`) === 1,
+           "the value could not be set");
+    const flushes = await page.evaluate("Module._lumo_saved_data_flushes()");
+    await page.evaluate("Module._lumo_commit_saved_data(), true");
+    await page.waitFor(`Module._lumo_saved_data_flushes() > ${flushes}`, 10, "the saved data is stored");
+    await page.send("Page.reload", { ignoreCache: true });
+    await sleep(300);
+    await waitForFrames(page);
+    const read = await page.evaluate(`Module.ccall("lumo_prefs_get", "string", ["string"], ["WebTest.Stamp"])`);
+    expect(read === stamp, `read back "${read}" instead of "${stamp}"`);
+  });
+} finally {
+  await browser.close();
+  server.close();
+}
+
+// What a player downloads: the page, its script, the WebAssembly and the assets, gzipped.
+let download = 0;
+for (const file of ["index.html", "index.js", "index.wasm", "index.data"]) {
+  const bytes = gzipSync(readFileSync(join(pageFolder, file)), { level: 9 }).length;
+  figures[`gzip ${file}`] = bytes;
+  download += bytes;
+}
+figures.downloadGzipBytes = download;
+writeFileSync(join(artifacts, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
+console.log(`first frame after ${figures.firstFrameMilliseconds} ms; download ${(download / 1e6).toFixed(2)} MB gzipped`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
