@@ -141,7 +141,16 @@ export class Chromium {
       this.child.kill("SIGKILL");
       await ended;
     }
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 });
+    // Chromium's helper processes may still be writing into the profile for a moment.
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (error) {
+        if (attempt === 20) throw error;
+        await sleep(250);
+      }
+    }
   }
 }
 
