@@ -3,13 +3,27 @@
 // page uses none of them.
 
 #include "app/web/WebGame.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/web/PersistentFolder.h"
 #include "engine/prefs/PreferencesStore.h"
 
 #include <emscripten/emscripten.h>
+#include <fmt/format.h>
+#include <memory>
 #include <string>
 
 using Lumo::App::Web::Game;
+
+namespace
+{
+// The HTTP client the page's scripts test the browser's transport with, and its last request.
+Lumo::Engine::Net::HttpClient& TestClient()
+{
+    static Lumo::Engine::Net::HttpClient s_Client;
+    return s_Client;
+}
+std::shared_ptr<Lumo::Engine::Net::HttpCompletion> s_LastRequest;
+} // namespace
 
 extern "C"
 {
@@ -45,6 +59,27 @@ extern "C"
     EMSCRIPTEN_KEEPALIVE int lumo_prefs_set(const char* i_Key, const char* i_Value)
     {
         return Game() != nullptr && Game()->Session->Prefs().SetString(i_Key, i_Value) ? 1 : 0;
+    }
+
+    // Starts a GET of the address through the game's HTTP client (a body of at most i_MaxBytes).
+    EMSCRIPTEN_KEEPALIVE void lumo_http_get(const char* i_Url, const int i_MaxBytes)
+    {
+        Lumo::Engine::Net::HttpRequest request = Lumo::Engine::Net::HttpGet(i_Url);
+        request.MaxBodyBytes = static_cast<std::size_t>(i_MaxBytes);
+        s_LastRequest = TestClient().Send(std::move(request));
+    }
+
+    // The last request's state as JSON: {"done": false}, or its error name, status and body size.
+    EMSCRIPTEN_KEEPALIVE const char* lumo_http_state()
+    {
+        static std::string s_State;
+        if (s_LastRequest == nullptr || !s_LastRequest->IsDone())
+            return "{\"done\": false}";
+        const Lumo::Engine::Net::HttpResponse& answer = s_LastRequest->Response();
+        s_State =
+            fmt::format(R"({{"done": true, "error": "{}", "status": {}, "bytes": {}}})",
+                        Lumo::Engine::Net::HttpErrorName(answer.Error), answer.Status, answer.Body.size());
+        return s_State.c_str();
     }
 
     EMSCRIPTEN_KEEPALIVE void lumo_commit_saved_data()

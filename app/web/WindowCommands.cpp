@@ -21,7 +21,6 @@ const std::string_view PlayUsage = k_Usage;
 const std::string_view ShotUsage = k_Usage;
 const std::string_view ValidateUsage = k_Usage;
 const std::string_view ToolUsage = k_Usage;
-const std::string_view BenchUsage = k_Usage;
 
 ExitCode RunPlayCommand(Arguments /*i_Arguments*/)
 {
@@ -38,10 +37,6 @@ ExitCode RunValidateCommand(Arguments /*i_Arguments*/)
 ExitCode RunToolCommand(Arguments /*i_Arguments*/)
 {
     return NotInThisBuild("tool");
-}
-ExitCode RunBenchCommand(Arguments /*i_Arguments*/)
-{
-    return NotInThisBuild("bench");
 }
 
 } // namespace Lumo::App

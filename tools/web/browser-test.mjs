@@ -166,6 +166,28 @@ try {
     const read = await page.evaluate(`Module.ccall("lumo_prefs_get", "string", ["string"], ["WebTest.Stamp"])`);
     expect(read === stamp, `read back "${read}" instead of "${stamp}"`);
   });
+  await test("HTTP goes through the browser's fetch with the desktop's answers", async () => {
+    const page = await openGame(browser, "");
+    const get = async (url, maxBytes) => {
+      await page.evaluate(`Module.ccall("lumo_http_get", null, ["string", "number"], ["${url}", ${maxBytes}]), true`);
+      await page.waitFor(`JSON.parse(Module.ccall("lumo_http_state", "string", [], [])).done`, 20, `the request for ${url} ends`);
+      return JSON.parse(await page.evaluate(`Module.ccall("lumo_http_state", "string", [], [])`));
+    };
+    const pageBytes = readFileSync(join(pageFolder, "index.html")).length;
+    const cases = [
+      [`${baseUrl}/index.html`, 1 << 20, { error: "none", status: 200, bytes: pageBytes }],
+      [`${baseUrl}/no-such-file`, 1 << 20, { error: "status", status: 404, bytes: 0 }],
+      [`${baseUrl}/index.html`, 100, { error: "too large", status: 200, bytes: 0 }],
+      ["file:///etc/passwd", 1 << 20, { error: "refused", status: 0, bytes: 0 }],
+      // Nothing listens on port 9 of the loopback address.
+      ["http://127.0.0.1:9/", 1 << 20, { error: "connect", status: 0, bytes: 0 }],
+    ];
+    for (const [url, maxBytes, expected] of cases) {
+      const answer = await get(url, maxBytes);
+      for (const key of Object.keys(expected))
+        expect(answer[key] === expected[key], `${url}: ${key} is ${answer[key]}, expected ${expected[key]}`);
+    }
+  });
 } finally {
   await browser.close();
   server.close();
