@@ -29,7 +29,8 @@ set_target_properties(fmt::fmt PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${includ
 lumo_web_package(nlohmann_json "add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${include})")
 # Debian builds tinyobjloader with doubles; its one header carries the implementation as well.
-file(WRITE "${CMAKE_BINARY_DIR}/generated/TinyObjLoader.cpp" "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/TinyObjLoader.cpp"
+     CONTENT "#define TINYOBJLOADER_IMPLEMENTATION\n#include <tiny_obj_loader.h>\n")
 add_library(lumo_web_tinyobjloader STATIC "${CMAKE_BINARY_DIR}/generated/TinyObjLoader.cpp")
 target_include_directories(lumo_web_tinyobjloader SYSTEM PUBLIC "${include}")
 target_compile_definitions(lumo_web_tinyobjloader PUBLIC TINYOBJLOADER_USE_DOUBLE)

@@ -129,6 +129,7 @@ try {
     const playing = pictureSummary(await screenshot(page, "play.png"));
     expect(playing.drawn > 0.95 && playing.colours > 150, "the level is not drawn");
     expect(consoleErrors(page).length === 0, `the page reported: ${consoleErrors(page).slice(0, 3).join(" | ")}`);
+    await page.close();
   });
 
   await test("a hidden page stops drawing and stores the saved data", async () => {
@@ -150,6 +151,7 @@ try {
       document.dispatchEvent(new Event("visibilitychange"));
       return true; })()`);
     await page.waitFor(`Module._lumo_frames_presented() > ${later + 10}`, 10, "the game draws again once shown");
+    await page.close();
   });
 
   await test("a committed value survives a reload", async () => {
@@ -165,6 +167,7 @@ try {
     await waitForFrames(page);
     const read = await page.evaluate(`Module.ccall("lumo_prefs_get", "string", ["string"], ["WebTest.Stamp"])`);
     expect(read === stamp, `read back "${read}" instead of "${stamp}"`);
+    await page.close();
   });
   await test("HTTP goes through the browser's fetch with the desktop's answers", async () => {
     const page = await openGame(browser, "");
@@ -187,6 +190,7 @@ try {
       for (const key of Object.keys(expected))
         expect(answer[key] === expected[key], `${url}: ${key} is ${answer[key]}, expected ${expected[key]}`);
     }
+    await page.close();
   });
 } finally {
   await browser.close();

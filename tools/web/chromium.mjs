@@ -23,10 +23,15 @@ function chromiumProgram() {
 }
 
 class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     this.console = [];
+  }
+  async close() {
+    await this.browser.send("Target.closeTarget", { targetId: this.targetId });
+    this.browser.pages.delete(this.sessionId);
   }
   send(method, params = {}) {
     return this.browser.send(method, params, this.sessionId);
@@ -125,7 +130,7 @@ export class Chromium {
   async newPage() {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     this.pages.set(sessionId, page);
     await page.send("Runtime.enable");
     await page.send("Page.enable");
