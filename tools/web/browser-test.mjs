@@ -81,7 +81,7 @@ const server = await serveFolder(pageFolder, 0);
 const baseUrl = `http://127.0.0.1:${server.address().port}`;
 const browser = await Chromium.launch({ width: kWidth, height: kHeight });
 try {
-  await test("the page boots into the welcome screen over the street", async () => {
+  await test("the page boots over the street, a first tap starts the sound and the level, holding fire kills", async () => {
     const page = await openGame(browser, "?trace&seed=11");
     figures.firstFrameMilliseconds = Math.round(await page.evaluate("Module._lumo_first_frame_ms()"));
     await sleep(1000);
@@ -90,6 +90,11 @@ try {
     expect(summary.colours > 150, `only ${summary.colours} colours: no street`);
     expect(summary.road > 0.05, `the road's grey covers only ${Math.round(summary.road * 100)}% of the picture`);
     expect(consoleErrors(page).length === 0, `the page reported: ${consoleErrors(page).slice(0, 3).join(" | ")}`);
+
+    // The browser holds the sound back until the first tap, which starts it.
+    const audioState = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+    const audioBefore = await page.evaluate(audioState);
+    expect(audioBefore === "suspended", `before any tap the sound is ${audioBefore}, not suspended`);
 
     // A tap starts the level; a drag aims and holding fires until an enemy falls. The player may
     // be shot first: the welcome screen comes back, and the next tap plays again.
@@ -105,6 +110,8 @@ try {
         expect(Date.now() - started < 10000, "the tap did not start the level");
         await sleep(100);
       }
+      const audioAfter = await page.evaluate(audioState);
+      expect(audioAfter === "running", `after the tap the sound is ${audioAfter}, not running`);
       await sleep(800);
       await touch(page, "touchStart", kWidth / 2, kHeight * 0.6);
       for (let step = 0; step < 400 && kills === 0; ++step) {
