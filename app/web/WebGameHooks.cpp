@@ -6,6 +6,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/web/PersistentFolder.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/video/VideoFrame.h"
+#include "engine/video/VideoStream.h"
 
 #include <emscripten/emscripten.h>
 #include <fmt/format.h>
@@ -23,6 +25,15 @@ Lumo::Engine::Net::HttpClient& TestClient()
     return s_Client;
 }
 std::shared_ptr<Lumo::Engine::Net::HttpCompletion> s_LastRequest;
+
+// The video stream the page's scripts test the browser's video element with.
+struct VideoProbe
+{
+    std::unique_ptr<Lumo::Engine::VideoStream> Stream;
+    Lumo::Engine::VideoFrame Frame;
+    int Pictures = 0;
+};
+VideoProbe s_Video;
 } // namespace
 
 extern "C"
@@ -79,6 +90,34 @@ extern "C"
         s_State =
             fmt::format(R"({{"done": true, "error": "{}", "status": {}, "bytes": {}}})",
                         Lumo::Engine::Net::HttpErrorName(answer.Error), answer.Status, answer.Body.size());
+        return s_State.c_str();
+    }
+
+    // Starts playing a video file of the page's file system (looping) as the game's players do.
+    EMSCRIPTEN_KEEPALIVE void lumo_video_probe(const char* i_File)
+    {
+        s_Video = VideoProbe{};
+        s_Video.Stream = std::make_unique<Lumo::Engine::VideoStream>(i_File, true);
+    }
+
+    // Takes the picture due, if any, and answers the stream's state as JSON: status (0 opening,
+    // 1 playing, 2 ended, 3 failed), pictures taken, the last one's size and the mean of its pixels.
+    EMSCRIPTEN_KEEPALIVE const char* lumo_video_probe_state()
+    {
+        static std::string s_State;
+        if (s_Video.Stream == nullptr)
+            return "{}";
+        if (s_Video.Stream->TakePictureDue(0.0, s_Video.Frame))
+            ++s_Video.Pictures;
+        double sum = 0.0;
+        for (const std::uint8_t value : s_Video.Frame.Pixels)
+            sum += value;
+        const double mean =
+            s_Video.Frame.Pixels.empty() ? 0.0 : sum / static_cast<double>(s_Video.Frame.Pixels.size());
+        s_State = fmt::format(
+            R"({{"status": {}, "pictures": {}, "width": {}, "height": {}, "mean": {:.1f}, "problem": "{}"}})",
+            static_cast<int>(s_Video.Stream->GetStatus()), s_Video.Pictures, s_Video.Frame.Width,
+            s_Video.Frame.Height, mean, s_Video.Stream->Problem());
         return s_State.c_str();
     }
 

@@ -199,6 +199,23 @@ try {
     }
     await page.close();
   });
+  await test("videos play through the browser's video element", async () => {
+    const page = await openGame(browser, "");
+    const state = () => page.evaluate(`JSON.parse(Module.ccall("lumo_video_probe_state", "string", [], []))`);
+    await page.evaluate(`Module.ccall("lumo_video_probe", null, ["string"], ["/assets/video/Promo.mp4"]), true`);
+    const started = Date.now();
+    let seen = await state();
+    while (seen.pictures < 3 && Date.now() - started < 15000) {
+      await sleep(100);
+      seen = await state();
+    }
+    expect(seen.pictures >= 3, `only ${seen.pictures} pictures in 15 s (status ${seen.status}: ${seen.problem})`);
+    expect(seen.width > 0 && seen.height > 0 && seen.mean > 5, `the pictures are empty: ${JSON.stringify(seen)}`);
+    await page.evaluate(`Module.ccall("lumo_video_probe", null, ["string"], ["/assets/config/GameConfig.json"]), true`);
+    await page.waitFor(`JSON.parse(Module.ccall("lumo_video_probe_state", "string", [], [])).status === 3`, 10,
+                       "a file that is no video fails");
+    await page.close();
+  });
 } finally {
   await browser.close();
   server.close();
