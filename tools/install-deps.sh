@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that are not installed yet.
+# Installs the Debian packages listed in tools/debian-packages.txt (or the list given, as
+# tools/web.sh does with tools/debian-packages-web.txt) that are not installed yet.
 # Quiet and quick when everything is already there; runs apt-get update only when it must install.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/debian-packages.txt")
+list="${1:-$here/debian-packages.txt}"
+mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$list")
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -5,6 +5,7 @@
 // parsers that write into its own options record; the value parsers of common options (level,
 // seed, seconds, pixel sizes) live here so that every subcommand words its errors alike.
 
+#include "engine/core/FromChars.h"
 #include "game/data/LevelData.h"
 
 #include <charconv>
@@ -37,7 +38,7 @@ template <typename Options> struct OptionTable
 template <typename T> bool ParseNumber(const std::string_view i_Text, T& o_Value)
 {
     const char* const end = i_Text.data() + i_Text.size();
-    const auto [next, error] = std::from_chars(i_Text.data(), end, o_Value);
+    const auto [next, error] = Engine::FromChars(i_Text.data(), end, o_Value);
     return error == std::errc{} && next == end;
 }
 

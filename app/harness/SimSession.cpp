@@ -12,6 +12,7 @@
 #include "engine/platform/EngineRuntime.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/FontLibrary.h"
 #include "framework/ads/AdsManagerBase.h"
 #include "framework/analytics/RemoteSettingsManager.h"
 #include "framework/core/Application.h"
@@ -164,6 +165,8 @@ bool SimSession::start(const SimSetup& i_Setup, std::string& o_Problem)
                         i_Setup.AssetsFolder.string());
         return false;
     }
+    // The game draws with the fonts its assets ship (an overlay folder holds levels, not fonts).
+    Engine::Fonts().AddSearchFolder(i_Setup.AssetsFolder / Engine::FontLibrary::AssetsFontFolder);
     fs::path assetsRoot = i_Setup.AssetsFolder;
     if (i_Setup.LevelFile)
     {

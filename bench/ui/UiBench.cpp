@@ -41,7 +41,7 @@ class BusyInterface
 public:
     BusyInterface() : m_Canvases(m_Scene, [] { return glm::vec2(1080, 2340); })
     {
-        Fonts(); // loaded before timing
+        Fonts().AddSearchFolder(LUMO_FONTS_FOLDER); // the game's fonts, loaded before timing
         const AssetRef<Sprite> panelSprite = MakeSprite(0, true);
         const AssetRef<Sprite> iconSprite = MakeSprite(96, false);
         const AssetRef<Sprite> barSprite = MakeSprite(192, false);

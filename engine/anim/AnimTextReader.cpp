@@ -1,5 +1,7 @@
 #include "engine/anim/AnimTextReader.h"
 
+#include "engine/core/FromChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -61,7 +63,7 @@ bool AnimTextReader::ReadFloat(std::size_t i_Index, float& o_Value)
 {
     const std::string_view text = Argument(i_Index);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
     {
         Fail(fmt::format("'{}': expected a number, found '{}'", Keyword(), text));
@@ -75,7 +77,7 @@ bool AnimTextReader::ReadInt(std::size_t i_Index, int& o_Value)
 {
     const std::string_view text = Argument(i_Index);
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size())
     {
         Fail(fmt::format("'{}': expected a whole number, found '{}'", Keyword(), text));

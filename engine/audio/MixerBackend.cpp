@@ -63,14 +63,16 @@ public:
 
 private:
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    static void Set(Handler i_Handler)
+    static void Set([[maybe_unused]] Handler i_Handler)
     {
+#ifndef __EMSCRIPTEN__ // the browser's sound is no ALSA, and a page cannot load libraries
         // Kept loaded for the process, as SDL keeps it once it opened a device with it.
         static void* const s_Library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
         if (s_Library == nullptr)
             return;
         if (void* const setter = dlsym(s_Library, "snd_lib_error_set_handler"))
             reinterpret_cast<int (*)(Handler)>(setter)(i_Handler);
+#endif
     }
 };
 

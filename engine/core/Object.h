@@ -3,6 +3,7 @@
 // slot in a process-wide table whose generation changes when the object goes away; Ref<T> handles
 // compare generations, which is how every reference the game holds reads null after destruction.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Lumo::Engine

@@ -9,7 +9,8 @@
 // physics step, or at the end of the frame. Awaiting another Routine runs it to completion first.
 // Every routine belongs to a component and stops when that component is disabled or destroyed.
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,19 +39,19 @@ public:
         RoutineWait Wait = RoutineWait::None;
         double Seconds = 0.0;
         std::function<bool()> Condition;
-        std::coroutine_handle<promise_type> Child;
+        Coroutines::coroutine_handle<promise_type> Child;
         std::exception_ptr Failure;
 
         Routine get_return_object()
         {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(Coroutines::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { Failure = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutines::coroutine_handle<promise_type>;
 
     Routine(Routine&& i_Other) noexcept : m_Handle(std::exchange(i_Other.m_Handle, {})) {}
     Routine& operator=(Routine&& i_Other) noexcept;

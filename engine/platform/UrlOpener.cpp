@@ -3,15 +3,6 @@
 #include "engine/core/Log.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace Lumo::Engine
 {
@@ -31,33 +22,6 @@ bool StartsWithNoCase(std::string_view i_Text, std::string_view i_Prefix)
         if (lower != i_Prefix[index])
             return false;
     }
-    return true;
-}
-
-// posix_spawnp, then a waiter that reaps the opener so it leaves no zombie behind.
-bool SpawnDetached(std::span<const std::string> i_Arguments)
-{
-    std::vector<std::string> storage(i_Arguments.begin(), i_Arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (error != 0)
-    {
-        Log::Warning("OpenUrl: {} cannot be started: {}", storage[0], std::strerror(error));
-        return false;
-    }
-    std::thread(
-        [child]
-        {
-            int status = 0;
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-            {
-            }
-        })
-        .detach();
     return true;
 }
 
@@ -83,11 +47,6 @@ std::optional<std::string> UrlRefusal(std::string_view i_Url)
             return std::nullopt;
         }
     return "only http, https and market addresses are opened";
-}
-
-bool OpenUrl(std::string_view i_Url)
-{
-    return OpenUrl(i_Url, SpawnDetached);
 }
 
 bool OpenUrl(std::string_view i_Url, const ProcessSpawner& i_Spawn)

@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefValue.h"
 
+#include "engine/core/FromChars.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -31,7 +33,7 @@ template <typename Number> std::optional<Number> ParseWhole(std::string_view i_T
 {
     const std::string_view text = WithoutPlusSign(i_Text);
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;

@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferencesStore.h"
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DamagedFileMover.h"
 #include "engine/prefs/StoreFileCheck.h"
@@ -7,7 +8,6 @@
 #include "engine/prefs/WalCheckpointer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -82,7 +82,7 @@ bool SameValue(const PrefValue& i_Left, const PrefValue& i_Right)
     const auto* left = std::get_if<float>(&i_Left);
     const auto* right = std::get_if<float>(&i_Right);
     if (left != nullptr && right != nullptr)
-        return std::bit_cast<std::uint32_t>(*left) == std::bit_cast<std::uint32_t>(*right);
+        return BitCast<std::uint32_t>(*left) == BitCast<std::uint32_t>(*right);
     return i_Left == i_Right;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/ObjMeshLoader.h"
 
 #include "engine/core/FileReading.h"
+#include "engine/core/FromChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -40,7 +41,7 @@ bool IsFiniteNumber(std::string_view i_Token)
     if (i_Token.starts_with('+'))
         i_Token.remove_prefix(1);
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(i_Token.data(), i_Token.data() + i_Token.size(), value);
+    const auto [end, error] = FromChars(i_Token.data(), i_Token.data() + i_Token.size(), value);
     return error == std::errc{} && end == i_Token.data() + i_Token.size() && std::isfinite(value);
 }
 
@@ -68,7 +69,7 @@ struct FaceLine
 std::string CheckIndex(std::string_view i_Text, long i_Before, long i_Total, std::string_view i_What)
 {
     long index = 0;
-    const auto [end, error] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), index);
+    const auto [end, error] = FromChars(i_Text.data(), i_Text.data() + i_Text.size(), index);
     if (error != std::errc{} || end != i_Text.data() + i_Text.size())
         return fmt::format("'{}' is not a {} number", i_Text, i_What);
     if (index == 0)

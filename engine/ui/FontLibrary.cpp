@@ -19,14 +19,10 @@ bool FontLibrary::IsFontName(std::string_view i_Name)
                        });
 }
 
-FontLibrary::FontLibrary()
-    : FontLibrary(std::vector<std::filesystem::path>{"/usr/share/fonts/opentype/league-spartan",
-                                                     "/usr/share/fonts/truetype/dejavu"})
-{
-}
-
 void FontLibrary::AddSearchFolder(std::filesystem::path i_Folder)
 {
+    // Every boot of a session adds its fonts folder: the list must not grow with each one.
+    std::erase(m_Folders, i_Folder);
     m_Folders.insert(m_Folders.begin(), std::move(i_Folder));
 }
 
@@ -52,7 +48,7 @@ std::string FontLibrary::FolderList() const
     std::string list;
     for (const std::filesystem::path& folder : m_Folders)
         list += (list.empty() ? "" : ", ") + folder.string();
-    return list;
+    return list.empty() ? "no folder (none was added)" : list;
 }
 
 std::shared_ptr<const FontFace> FontLibrary::LoadFace(std::string_view i_Name, std::string& o_Problem)

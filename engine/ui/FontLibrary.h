@@ -1,7 +1,8 @@
 #pragma once
 // Finds and loads fonts by name ("LeagueSpartan-Bold" is the file LeagueSpartan-Bold.otf or
-// .ttf) in a list of folders: first those the application adds (the game's own fonts), then the
-// folders where the Debian font packages install them. Each font comes with the fall-back font
+// .ttf) in a list of folders, the latest added first. The game's fonts ship in its assets
+// (assets/fonts), whose folder the session adds as it boots, so every build draws with the same
+// files and none looks in the machine's own font folders. Each font comes with the fall-back font
 // for the characters it lacks. Fonts are loaded once and shared.
 //
 // A font that cannot be found is reported once, naming the folders searched, and the fall-back
@@ -27,13 +28,17 @@ public:
     static constexpr std::string_view DefaultFontName = "LeagueSpartan-Bold";
     static constexpr std::string_view FallbackFontName = "DejaVuSans";
 
-    // Searches the folders of the Debian font packages.
-    FontLibrary();
+    // The folder, inside the assets folder, that holds the game's fonts.
+    static constexpr std::string_view AssetsFontFolder = "fonts";
+
+    // Searches no folder until one is added.
+    FontLibrary() = default;
     explicit FontLibrary(std::vector<std::filesystem::path> i_Folders) : m_Folders(std::move(i_Folders)) {}
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Searched before the folders already known, the latest first.
+    // Searched before the folders already known, the latest first; a folder already known moves
+    // to the front.
     void AddSearchFolder(std::filesystem::path i_Folder);
     const std::vector<std::filesystem::path>& SearchFolders() const { return m_Folders; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/OperationRegistry.h"
 
+#include "engine/core/FromChars.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -21,7 +22,7 @@ template <typename Number> std::optional<Number> ReadNumber(std::string_view i_T
 {
     Number value{};
     const char* const end = i_Text.data() + i_Text.size();
-    const auto [stop, error] = std::from_chars(i_Text.data(), end, value);
+    const auto [stop, error] = FromChars(i_Text.data(), end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;

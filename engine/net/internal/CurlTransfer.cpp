@@ -1,6 +1,7 @@
 #include "engine/net/internal/CurlTransfer.h"
 
 #include "engine/net/internal/PartialFile.h"
+#include "engine/net/internal/RequestChecks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,18 +84,6 @@ CURLcode PerformCancellable(CURL* io_Curl, const std::atomic<bool>& i_Cancel)
     return result;
 }
 
-bool IsWebAddress(std::string_view i_Url)
-{
-    const auto startsWith = [i_Url](std::string_view i_Prefix)
-    {
-        return i_Url.size() > i_Prefix.size() &&
-               std::equal(i_Prefix.begin(), i_Prefix.end(), i_Url.begin(),
-                          [](char i_A, char i_B)
-                          { return std::tolower(static_cast<unsigned char>(i_A)) == i_B; });
-    };
-    return startsWith("http://") || startsWith("https://");
-}
-
 HttpError ErrorOf(CURLcode i_Code, const BodySink& i_Sink)
 {
     switch (i_Code)
@@ -120,21 +109,6 @@ HttpError ErrorOf(CURLcode i_Code, const BodySink& i_Sink)
     default:
         return HttpError::Transfer;
     }
-}
-
-const char* MethodName(HttpMethod i_Method)
-{
-    return i_Method == HttpMethod::Post ? "POST" : "GET";
-}
-
-HttpResponse Failure(const HttpRequest& i_Request, HttpError i_Error, long i_Status, std::string_view i_Why)
-{
-    HttpResponse response;
-    response.Error = i_Error;
-    response.Status = i_Status;
-    response.Message = fmt::format("{} {} failed ({}): {}", MethodName(i_Request.Method), i_Request.Url,
-                                   HttpErrorName(i_Error), i_Why);
-    return response;
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -167,11 +141,9 @@ void SetCommonOptions(CURL* io_Curl, const HttpRequest& i_Request, BodySink& io_
 
 HttpResponse RunTransfer(const HttpRequest& i_Request, const std::atomic<bool>& i_Cancel)
 {
-    if (!IsWebAddress(i_Request.Url))
-        return Failure(i_Request, HttpError::Refused, 0, "only http and https addresses are fetched");
+    if (std::optional<HttpResponse> refused = RefusedRequest(i_Request))
+        return std::move(*refused);
     const bool toFile = !i_Request.DestinationFile.empty();
-    if (toFile && i_Request.Method != HttpMethod::Get)
-        return Failure(i_Request, HttpError::Refused, 0, "only a GET can go to a file");
     if (i_Cancel.load())
         return Failure(i_Request, HttpError::Cancelled, 0, "cancelled before it started");
 

@@ -93,10 +93,10 @@ void WorldCore::Resolve(ColliderProxy& io_Collider)
     io_Collider.NeedsResolve = false;
     io_Collider.EverResolved = true;
 
-    const bool placed =
-        io_Collider.Object != nullptr ||
-        (io_Collider.Body != nullptr &&
-         std::ranges::find(io_Collider.Body->Solids, &io_Collider) != io_Collider.Body->Solids.end());
+    const bool placed = io_Collider.Object != nullptr ||
+                        (io_Collider.Body != nullptr &&
+                         std::find(io_Collider.Body->Solids.begin(), io_Collider.Body->Solids.end(),
+                                   &io_Collider) != io_Collider.Body->Solids.end());
     if (placed && !io_Collider.NeedsShape && body == io_Collider.Body && layer == io_Collider.Layer &&
         trigger == io_Collider.IsTrigger && SameScale(scale, io_Collider.ShapeScale))
     {
@@ -211,7 +211,7 @@ void WorldCore::PlaceOwnObject(ColliderProxy& io_Collider)
 void WorldCore::WakeStatic(btCollisionObject& io_Object)
 {
     io_Object.setActivationState(ACTIVE_TAG);
-    if (std::ranges::find(m_WokenStatics, &io_Object) == m_WokenStatics.end())
+    if (std::find(m_WokenStatics.begin(), m_WokenStatics.end(), &io_Object) == m_WokenStatics.end())
         m_WokenStatics.push_back(&io_Object);
 }
 

@@ -23,7 +23,7 @@ public:
     {
         return std::find(m_Inline.begin(), m_Inline.begin() + static_cast<std::ptrdiff_t>(m_InlineCount),
                          i_Handle) != m_Inline.begin() + static_cast<std::ptrdiff_t>(m_InlineCount) ||
-               std::ranges::find(m_More, i_Handle) != m_More.end();
+               std::find(m_More.begin(), m_More.end(), i_Handle) != m_More.end();
     }
     void Add(ObjectHandle i_Handle)
     {

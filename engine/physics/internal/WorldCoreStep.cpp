@@ -171,7 +171,8 @@ void WorldCore::TakeUpCollider(ColliderProxy& io_Collider)
     // A kinematic body is placed from its object every step, so its parts can simply follow.
     if (body.Compound)
     {
-        const auto index = std::ranges::find(body.Solids, &io_Collider) - body.Solids.begin();
+        const auto index =
+            std::find(body.Solids.begin(), body.Solids.end(), &io_Collider) - body.Solids.begin();
         body.Compound->updateChildTransform(static_cast<int>(index), body.CenterFrame.inverse() * local);
     }
     else

@@ -1,12 +1,12 @@
 #include "engine/render/gl/GlMeshCache.h"
 
+#include "engine/core/BitCast.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlInstanceBuffer.h"
 #include "engine/render/gl/GlShaders.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -129,8 +129,8 @@ void GlMeshCache::UploadShape(const Mesh& i_Mesh, GlMesh& io_Gpu)
     for (std::size_t i = 0; i < positions.size(); ++i)
     {
         const glm::vec3 at = positions[i];
-        const PositionBits key{{std::bit_cast<std::uint32_t>(at.x), std::bit_cast<std::uint32_t>(at.y),
-                                std::bit_cast<std::uint32_t>(at.z)}};
+        const PositionBits key{
+            {BitCast<std::uint32_t>(at.x), BitCast<std::uint32_t>(at.y), BitCast<std::uint32_t>(at.z)}};
         const auto [found, added] = seen.try_emplace(key, static_cast<std::uint32_t>(welded.size()));
         if (added)
             welded.push_back(at);

@@ -2,7 +2,8 @@
 // Owns one OpenGL object name and deletes it with its kind's delete call, so buffers, textures,
 // vertex arrays and framebuffers are released exactly once, with the renderer that made them.
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
+
 #include <utility>
 
 namespace Lumo::Engine

@@ -33,7 +33,7 @@ std::string ProgramLog(GLuint i_Program)
 GLuint CompileShader(std::string_view i_Program, GLenum i_Stage, const char* i_Source, const char* i_Defines)
 {
     const GLuint shader = glCreateShader(i_Stage);
-    const std::array<const char*, 3> parts{"#version 330 core\n", i_Defines, i_Source};
+    const std::array<const char*, 3> parts{k_GlslHeader, i_Defines, i_Source};
     glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;

@@ -35,11 +35,21 @@ GlTexture MakeTexture(GLenum i_Wrap)
 void UploadCoverage(GLuint i_Texture, int i_Width, int i_Height, const std::uint8_t* i_Pixels)
 {
     glBindTexture(GL_TEXTURE_2D, i_Texture);
+#ifdef __EMSCRIPTEN__
+    // WebGL2 has no texture swizzle: the coverage goes up as white with that alpha, four times the
+    // memory of one channel but read the same by the shaders.
+    const std::size_t count = static_cast<std::size_t>(i_Width) * static_cast<std::size_t>(i_Height);
+    std::vector<std::uint8_t> white(count * 4, 255);
+    for (std::size_t pixel = 0; pixel < count; ++pixel)
+        white[pixel * 4 + 3] = i_Pixels[pixel];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, i_Width, i_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+#else
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, i_Width, i_Height, 0, GL_RED, GL_UNSIGNED_BYTE, i_Pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+#endif
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
-// Draws a scene with OpenGL 3.3 core: every enabled camera of the scene in increasing depth, each
-// over its pixel rectangle of the framebuffer (opaque meshes grouped by material and mesh, nearest
-// material first; the directional light, ambient, fog by depth; the sun's shadows on the ground;
-// then transparent meshes far to near, then the effects), and the interface on top. Needs a current
-// context whose functions libepoxy resolves; GPU resources (meshes by revision, textures by asset
-// path or bitmap serial) are cached across frames and released with the renderer, which must
-// therefore die before its context.
+// Draws a scene with OpenGL 3.3 core (OpenGL ES 3.0 in the browser, see GlApi.h): every enabled camera of the
+// scene in increasing depth, each over its pixel rectangle of the framebuffer (opaque meshes grouped by
+// material and mesh, nearest material first; the directional light, ambient, fog by depth; the sun's shadows
+// on the ground; then transparent meshes far to near, then the effects), and the interface on top. Needs a
+// current context whose functions are resolved; GPU resources (meshes by revision, textures by asset path or
+// bitmap serial) are cached across frames and released with the renderer, which must therefore die before its
+// context.
 
 #include <cstdint>
 #include <filesystem>

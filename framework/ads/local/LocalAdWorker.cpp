@@ -1,6 +1,7 @@
 #include "framework/ads/local/LocalAdWorker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 
 #include <chrono>
 #include <exception>
@@ -14,10 +15,16 @@ namespace
 constexpr std::chrono::seconds k_DeliveryWaitLimit{2};
 } // namespace
 
-LocalAdWorker::LocalAdWorker() : m_Thread([this] { run(); }) {}
+LocalAdWorker::LocalAdWorker()
+{
+    if constexpr (Lumo::Engine::k_HasWorkerThreads)
+        m_Thread = std::thread([this] { run(); });
+}
 
 LocalAdWorker::~LocalAdWorker()
 {
+    if constexpr (!Lumo::Engine::k_HasWorkerThreads)
+        return;
     {
         const std::scoped_lock lock(m_Lock);
         m_Stopping = true;
@@ -37,6 +44,18 @@ void LocalAdWorker::Post(double i_DueTime, Job i_Job)
 
 void LocalAdWorker::AdvanceClock(double i_Now)
 {
+    if constexpr (!Lumo::Engine::k_HasWorkerThreads)
+    {
+        // Without threads the due jobs run here, in the same order the worker would run them.
+        m_Clock = i_Now;
+        while (hasDueJob())
+        {
+            Job job = std::move(m_Jobs.begin()->second);
+            m_Jobs.erase(m_Jobs.begin());
+            runJob(job);
+        }
+        return;
+    }
     std::unique_lock lock(m_Lock);
     m_Clock = i_Now;
     if (!hasDueJob() && !m_Running)
@@ -63,6 +82,18 @@ bool LocalAdWorker::hasDueJob() const
     return !m_Jobs.empty() && m_Jobs.begin()->first.first <= m_Clock;
 }
 
+void LocalAdWorker::runJob(const Job& i_Job)
+{
+    try
+    {
+        i_Job();
+    }
+    catch (const std::exception& e)
+    {
+        Lumo::Engine::Log::Error("LocalAdWorker: a job failed: {}", e.what());
+    }
+}
+
 void LocalAdWorker::run()
 {
     std::unique_lock lock(m_Lock);
@@ -75,14 +106,7 @@ void LocalAdWorker::run()
         m_Jobs.erase(m_Jobs.begin());
         m_Running = true;
         lock.unlock();
-        try
-        {
-            job();
-        }
-        catch (const std::exception& e)
-        {
-            Lumo::Engine::Log::Error("LocalAdWorker: a job failed: {}", e.what());
-        }
+        runJob(job);
         lock.lock();
         m_Running = false;
         m_Done.notify_all();

@@ -5,7 +5,8 @@
 // times). The clock is the game's real-time clock, moved forward by the main thread once per frame
 // (AdvanceClock); so that a run repeats exactly, AdvanceClock returns only once every job due by
 // then has run, which costs the main thread a wake-up of the worker and nothing more (the jobs
-// themselves only draw the outcome and post notifications).
+// themselves only draw the outcome and post notifications). A build without threads (the browser)
+// runs the due jobs inside AdvanceClock on the main thread instead, in the same order.
 
 #include <condition_variable>
 #include <cstdint>
@@ -36,11 +37,15 @@ public:
     double Clock() const;
     // Jobs posted and not yet run.
     std::size_t PendingCount() const;
-    // The thread the jobs run on.
-    std::thread::id ThreadId() const { return m_Thread.get_id(); }
+    // The thread the jobs run on (the calling thread's when the build has no threads).
+    std::thread::id ThreadId() const
+    {
+        return m_Thread.joinable() ? m_Thread.get_id() : std::this_thread::get_id();
+    }
 
 private:
     void run();
+    static void runJob(const Job& i_Job);
     bool hasDueJob() const;
 
     mutable std::mutex m_Lock;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/net/internal/PartialFile.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
@@ -25,14 +26,18 @@ void PromoVideoFile::Start(std::string i_Base64, std::filesystem::path i_Destina
     m_Problem.clear();
     m_Settled = false;
     m_State.store(State::Writing, std::memory_order_release);
-    m_Worker = std::thread(
-        [this, text = std::move(i_Base64)]
-        {
-            std::string problem;
-            const bool written = Write(text, m_Destination, problem);
-            m_Problem = std::move(problem);
-            m_State.store(written ? State::Written : State::Failed, std::memory_order_release);
-        });
+    auto write = [this, text = std::move(i_Base64)]
+    {
+        std::string problem;
+        const bool written = Write(text, m_Destination, problem);
+        m_Problem = std::move(problem);
+        m_State.store(written ? State::Written : State::Failed, std::memory_order_release);
+    };
+    // Without threads the write happens now; the state reads as finished on return.
+    if constexpr (Lumo::Engine::k_HasWorkerThreads)
+        m_Worker = std::thread(std::move(write));
+    else
+        write();
 }
 
 void PromoVideoFile::PrepareWhenWritten(Lumo::Engine::VideoPlayer* io_Player, std::string_view i_What)

@@ -71,7 +71,8 @@ bool MenuManagerBase::IsScreenOpened(std::string_view i_Name) const
         Lumo::Engine::Log::Error("MenuManager: no screen is registered as \"{}\"", i_Name);
         return false;
     }
-    return std::ranges::find(OpenedScreens, screen->GetGameObject().Name()) != OpenedScreens.end();
+    return std::find(OpenedScreens.begin(), OpenedScreens.end(), screen->GetGameObject().Name()) !=
+           OpenedScreens.end();
 }
 
 void MenuManagerBase::OnCoreLoop_Reset()
@@ -94,7 +95,8 @@ void MenuManagerBase::OnMenu_ScreenCloseStart([[maybe_unused]] MenuScreenBase& i
 
 void MenuManagerBase::OnMenu_ScreenCloseEnd(MenuScreenBase& io_Screen)
 {
-    if (const auto found = std::ranges::find(OpenedScreens, io_Screen.GetGameObject().Name());
+    if (const auto found =
+            std::find(OpenedScreens.begin(), OpenedScreens.end(), io_Screen.GetGameObject().Name());
         found != OpenedScreens.end())
         OpenedScreens.erase(found);
     ScreenClosedListeners.Invoke(io_Screen);

@@ -50,7 +50,7 @@ void MenuScreenBaseV2::OnDestroy()
 
 bool MenuScreenBaseV2::IsHaveEvent(const std::vector<eTypeEvent>& i_List, const eTypeEvent i_Event)
 {
-    return std::ranges::find(i_List, i_Event) != i_List.end();
+    return std::find(i_List.begin(), i_List.end(), i_Event) != i_List.end();
 }
 
 void MenuScreenBaseV2::CheckNewEvent(const eTypeEvent i_Event)

@@ -2,6 +2,7 @@
 
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Utf8.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 // DejaVu Sans Mono gives every character the same advance, so expected places are plain multiples.
+// The game ships no monospace font: this one comes from Debian's fonts-dejavu-core, for the test only.
 class TextLayoutTest : public ::testing::Test
 {
 protected:
@@ -43,7 +45,8 @@ protected:
         return counts;
     }
 
-    FontLibrary m_Library;
+    FontLibrary m_Library{
+        {Testing::RepositoryAssets() / FontLibrary::AssetsFontFolder, "/usr/share/fonts/truetype/dejavu"}};
     std::shared_ptr<Font> m_Mono;
     std::shared_ptr<Font> m_Sans;
     TextLayout m_Layout;
@@ -159,7 +162,7 @@ TEST_F(TextLayoutTest, KerningAndFallbackGlyphs)
 
 TEST(FontLibraryTest, MissingFontsAreReportedAndNeverCrash)
 {
-    FontLibrary library;
+    FontLibrary library{{Testing::RepositoryAssets() / FontLibrary::AssetsFontFolder}};
     std::vector<std::string> errors;
     Log::SetSink(
         [&errors](LogLevel i_Level, std::string_view i_Text)
@@ -179,14 +182,14 @@ TEST(FontLibraryTest, MissingFontsAreReportedAndNeverCrash)
 
     ASSERT_EQ(errors.size(), 3u) << "one report per missing font";
     EXPECT_THAT(errors[0], ::testing::HasSubstr("NoSuchFont"));
-    EXPECT_THAT(errors[0], ::testing::HasSubstr("/usr/share/fonts"));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("assets/fonts")) << "the folders searched are named";
     EXPECT_THAT(errors[1], ::testing::HasSubstr("without folders"));
     EXPECT_THAT(errors[2], ::testing::HasSubstr("/nonexistent"));
 }
 
 TEST(GlyphAtlasTest, GlyphsAreRasterisedOnceAndStayPutWhenTheAtlasGrows)
 {
-    FontLibrary library;
+    FontLibrary library{{Testing::RepositoryAssets() / FontLibrary::AssetsFontFolder}};
     std::shared_ptr<Font> font = library.Load("DejaVuSans");
     ASSERT_NE(font, nullptr);
     GlyphAtlas& atlas = font->Atlas(120);

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/JsonFields.h"
+#include "tests/RepositoryAssets.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -26,7 +27,7 @@ protected:
         text.SetText(std::move(i_Text));
         return text;
     }
-    FontLibrary m_Library;
+    FontLibrary m_Library{{Testing::RepositoryAssets() / FontLibrary::AssetsFontFolder}};
 };
 
 TEST_F(TextTest, LabelsDrawOneQuadPerVisibleCharacterFromTheAtlasOfTheirScreenSize)

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiRegistration.h"
+#include "tests/RepositoryAssets.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -72,7 +73,7 @@ protected:
     Engine m_Engine;
     Scene& m_Scene = m_Engine.GetScene();
     Camera* m_Camera = nullptr;
-    FontLibrary m_Library;
+    FontLibrary m_Library{{Testing::RepositoryAssets() / FontLibrary::AssetsFontFolder}};
     EffectDrawList m_List;
 };
 
