@@ -2,6 +2,7 @@
 
 #include "engine/core/BitCast.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/prefs/DamagedFileMover.h"
 #include "engine/prefs/StoreFileCheck.h"
 #include "engine/prefs/StoreSteps.h"
@@ -367,6 +368,15 @@ void PreferencesStore::State::BoundWal()
     if (logBytes < NextCheckpointBytes)
         return;
     NextCheckpointBytes = logBytes + WalCheckpointBytes;
+    // A build without worker threads (the browser's) pays the one stall in this set instead.
+    if constexpr (!k_HasWorkerThreads)
+    {
+        if (sqlite3_wal_checkpoint_v2(Connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr) != SQLITE_OK)
+            Log::Warning("Could not checkpoint the preferences file '{}': {}.", PathText(File),
+                         sqlite3_errmsg(Connection.get()));
+        return;
+    }
     if (!Checkpointer)
         Checkpointer = std::make_unique<WalCheckpointer>(File);
     if (const std::optional<std::string> failure = Checkpointer->TakeFailure())

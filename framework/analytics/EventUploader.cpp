@@ -1,6 +1,7 @@
 #include "framework/analytics/EventUploader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "framework/analytics/kv.h"
 
 #include <algorithm>
@@ -67,9 +68,10 @@ eUploadRound RunUploadRound(Lumo::Engine::EventOutbox& io_Outbox, const Uploader
 
 EventUploader::EventUploader(Lumo::Engine::EventOutbox& io_Outbox, UploaderSettings i_Settings,
                              CollectorPost i_Post)
-    : m_Outbox(io_Outbox), m_Settings(std::move(i_Settings)), m_Post(std::move(i_Post)),
-      m_Worker([this] { run(); })
+    : m_Outbox(io_Outbox), m_Settings(std::move(i_Settings)), m_Post(std::move(i_Post))
 {
+    if constexpr (Lumo::Engine::k_HasWorkerThreads)
+        m_Worker = std::thread([this] { run(); });
 }
 
 EventUploader::~EventUploader()
@@ -79,7 +81,8 @@ EventUploader::~EventUploader()
         m_Stop = true;
     }
     m_Wake.notify_all();
-    m_Worker.join();
+    if (m_Worker.joinable())
+        m_Worker.join();
 }
 
 bool EventUploader::pause(std::chrono::milliseconds i_Pause)
@@ -104,6 +107,16 @@ bool EventUploader::pause(std::chrono::milliseconds i_Pause)
 
 void EventUploader::QuietMoment()
 {
+    // Without worker threads (the browser build) the outbox is kept and bounded at the quiet
+    // moments on the main thread; nothing is posted, as a blocking post would stall the page.
+    if constexpr (!Lumo::Engine::k_HasWorkerThreads)
+    {
+        UploaderSettings kept = m_Settings;
+        kept.CollectorUrl.clear();
+        RunUploadRound(m_Outbox, kept, m_Post, m_Stop);
+        m_Outbox.Checkpoint();
+        return;
+    }
     {
         const std::lock_guard lock(m_Mutex);
         m_CheckpointWanted = true;

@@ -1,5 +1,7 @@
 #include "framework/analytics/RemoteConfigFetch.h"
 
+#include "engine/core/WorkerThreads.h"
+
 #include <fmt/core.h>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,10 @@ namespace
 {
 
 namespace Net = Lumo::Engine::Net;
+
+// The document is checked on a worker, or at the poll that takes it where there are no threads.
+constexpr std::launch k_CheckLaunch =
+    Lumo::Engine::k_HasWorkerThreads ? std::launch::async : std::launch::deferred;
 
 // The file's text, at most one byte over the cap (enough to refuse it), or its problem.
 RemoteConfigDocument ReadAndCheckFile(const std::string& i_Path, const RemoteConfigSchema& i_Schema)
@@ -39,7 +45,7 @@ RemoteConfigFetch::RemoteConfigFetch(std::string i_Source, RemoteConfigSchema i_
     if (!IsRemoteConfigAddress(m_Source) || io_Http == nullptr)
     {
         m_FromFile = true;
-        m_Check = std::async(std::launch::async, [path = m_Source, schema = m_Schema]
+        m_Check = std::async(k_CheckLaunch, [path = m_Source, schema = m_Schema]
                              { return ReadAndCheckFile(path, *schema); });
         return;
     }
@@ -81,7 +87,7 @@ std::optional<RemoteConfigDocument> RemoteConfigFetch::Poll()
         StartCheck(response.Body);
         m_Transfer.reset();
     }
-    if (m_FromFile && m_Check.valid())
+    if ((m_FromFile || !Lumo::Engine::k_HasWorkerThreads) && m_Check.valid())
         m_Check.wait();
     if (!m_Check.valid() || m_Check.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return std::nullopt;
@@ -91,7 +97,7 @@ std::optional<RemoteConfigDocument> RemoteConfigFetch::Poll()
 
 void RemoteConfigFetch::StartCheck(std::string i_Text)
 {
-    m_Check = std::async(std::launch::async, [text = std::move(i_Text), schema = m_Schema]
+    m_Check = std::async(k_CheckLaunch, [text = std::move(i_Text), schema = m_Schema]
                          { return ParseRemoteConfigDocument(text, *schema); });
 }
 
