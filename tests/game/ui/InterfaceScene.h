@@ -112,17 +112,19 @@ protected:
         Run();
     }
     // Watches the dummy rewarded video on the screen to its end and closes it, as a player does, and
-    // lets the reward that follows the close arrive; false when no dummy video was showing.
-    bool WatchDummyRewardedVideo()
+    // lets the reward that follows the close arrive; with i_ToTheEnd false the player closes it early
+    // (its fail button). False when no dummy video was showing.
+    bool WatchDummyRewardedVideo(const bool i_ToTheEnd = true)
     {
         auto* const dummy = m_Session->GetScene().FindObjectOfType<OrvaneSDKSlim::AdsScreensDummy>(true);
         if (dummy == nullptr || dummy->RewardVideoScreen.Get() == nullptr ||
             !dummy->RewardVideoScreen.Get()->ActiveInHierarchy())
             return false;
-        Tap(dummy->RewardVideoScreenCloseButton.Get()
-                ->GetComponent<Engine::RectTransform>()
-                ->ScreenBounds()
-                .Center());
+        const Engine::Button* const button =
+            i_ToTheEnd ? dummy->RewardVideoScreenCloseButton.Get() : dummy->RewardVideoScreenFailButton.Get();
+        if (button == nullptr)
+            return false;
+        Tap(button->GetComponent<Engine::RectTransform>()->ScreenBounds().Center());
         Run(6);
         return true;
     }

@@ -148,6 +148,19 @@ TEST_F(ShopScreensTest, TappingPreviewsAndOnlyAnOwnedSkinIsWorn)
     EXPECT_EQ(Skins().PlayerName(), "Default");
 }
 
+// A try paid with a video is granted even when the player closes the video early.
+TEST_F(ShopScreensTest, AVideoTryClosedEarlyIsGrantedAllTheSame)
+{
+    OpenShop(1000, true);
+    Icon("Agent").DownSelect();
+    Page().DownTryOnce();
+    Run(3);
+    ASSERT_TRUE(WatchDummyRewardedVideo(false));
+    EXPECT_EQ(Stored("SkinsData.PlayerSkin.IsTryOnceAgent"), 1);
+    EXPECT_EQ(Skins().PlayerName(), "Agent");
+    EXPECT_EQ(CoinManager::Instance().CoinCount(), 1000);
+}
+
 // A try paid with a video asks for the placement named by the title, underscores for spaces; the
 // try is granted and worn. A try paid with coins spends the try price.
 TEST_F(ShopScreensTest, TryingOnceGrantsATryForAVideoOrForCoins)
