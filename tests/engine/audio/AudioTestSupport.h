@@ -11,7 +11,7 @@
 namespace Lumo::Engine::Tests
 {
 
-struct WavSpec
+struct WavLayout
 {
     std::uint32_t SampleRate = 22050;
     std::uint16_t Channels = 1;
@@ -32,17 +32,17 @@ inline void PutU32(std::string& io_Bytes, std::uint32_t i_Value)
     PutU16(io_Bytes, i_Value >> 16);
 }
 
-inline std::string FormatChunk(const WavSpec& i_Spec)
+inline std::string FormatChunk(const WavLayout& i_Layout)
 {
     std::string chunk = "fmt ";
     PutU32(chunk, 16);
-    PutU16(chunk, i_Spec.FormatCode);
-    PutU16(chunk, i_Spec.Channels);
-    PutU32(chunk, i_Spec.SampleRate);
-    const std::uint32_t blockAlign = i_Spec.Channels * (i_Spec.BitsPerSample / 8u);
-    PutU32(chunk, i_Spec.SampleRate * blockAlign);
+    PutU16(chunk, i_Layout.FormatCode);
+    PutU16(chunk, i_Layout.Channels);
+    PutU32(chunk, i_Layout.SampleRate);
+    const std::uint32_t blockAlign = i_Layout.Channels * (i_Layout.BitsPerSample / 8u);
+    PutU32(chunk, i_Layout.SampleRate * blockAlign);
     PutU16(chunk, blockAlign);
-    PutU16(chunk, i_Spec.BitsPerSample);
+    PutU16(chunk, i_Layout.BitsPerSample);
     return chunk;
 }
 
@@ -64,10 +64,10 @@ inline std::string DataChunk(std::uint32_t i_Bytes)
     return chunk;
 }
 
-inline std::string MakeWav(const WavSpec& i_Spec = {})
+inline std::string MakeWav(const WavLayout& i_Layout = {})
 {
-    return Riff(FormatChunk(i_Spec) +
-                DataChunk(i_Spec.Frames * i_Spec.Channels * (i_Spec.BitsPerSample / 8u)));
+    return Riff(FormatChunk(i_Layout) +
+                DataChunk(i_Layout.Frames * i_Layout.Channels * (i_Layout.BitsPerSample / 8u)));
 }
 
 // Opens the device silent on a clock the test moves by hand; restores the global settings after.

@@ -69,12 +69,12 @@ TEST(HeadroomGainTest, RecoveryClimbsAtMostFivePercentAFrame)
 // A full-scale square wave: every sample at the clip's peak.
 std::string LoudWav()
 {
-    const WavSpec spec{22050, 1, 16, 1, 2205};
+    const WavLayout layout{22050, 1, 16, 1, 2205};
     std::string data = "data";
-    PutU32(data, spec.Frames * 2);
-    for (std::uint32_t frame = 0; frame < spec.Frames; ++frame)
+    PutU32(data, layout.Frames * 2);
+    for (std::uint32_t frame = 0; frame < layout.Frames; ++frame)
         PutU16(data, (frame / 50) % 2 == 0 ? 0x7FFF : 0x8001);
-    return Riff(FormatChunk(spec) + data);
+    return Riff(FormatChunk(layout) + data);
 }
 
 // The mixer writing to a file through SDL's disk driver: a real mix without a sound card. Only
